@@ -1,0 +1,36 @@
+# Entry points: `make play`, `make test`, `make bench`.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+SETUP_STAMP := build/.setup-done
+
+.PHONY: play test bench setup build build-asan clean
+
+setup:
+	@./scripts/setup
+
+build: setup
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build -j $(JOBS) --target tunnel-runner
+
+build-asan: setup
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTUNNEL_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+
+play: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		./build/tunnel-runner; \
+	else \
+		echo "No display found: playing level 1 headless with the autopilot instead."; \
+		./build/tunnel-runner --headless --autoplay --level 1 --frames 1800 --screenshot build/play.png \
+			&& echo "Screenshot of the last frame: build/play.png"; \
+	fi
+
+test: build-asan
+	@cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+bench: setup
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTUNNEL_BENCH=ON >/dev/null
+	@cmake --build build-bench -j $(JOBS)
+	@for b in build-bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+clean:
+	rm -rf build build-asan build-bench

@@ -1,0 +1,20 @@
+#pragma once
+// The scene's parts, one builder each (one file each).
+namespace tr {
+
+class GameObject;
+class Scene;
+
+// The tunnel template: TunnelGenerator, ObstacleGenerator and SceneryGenerator with their
+// template lists.
+GameObject& BuildTunnelTemplate(Scene& scene);
+// The runner object with its effects and templates; placed in the live scene.
+GameObject& BuildRunner(Scene& scene);
+// The sound player object with its clips.
+GameObject& BuildAudio(Scene& scene);
+// The menu controller on the object named "UI".
+GameObject& BuildUI(Scene& scene);
+// The main camera and the sun.
+void BuildCamerasAndLight(Scene& scene);
+
+}  // namespace tr

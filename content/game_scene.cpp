@@ -1,0 +1,30 @@
+#include "content/game_scene.h"
+
+#include "content/builders.h"
+#include "core/archon.h"
+#include "core/game_manager.h"
+#include "core/webgl_utils.h"
+#include "platform/engine.h"
+#include "runner/player_controller.h"
+
+namespace tr {
+
+void BuildGameScene(Engine& engine) {
+    Scene& scene = engine.scene();
+    // Creation order is the order components run in: the application object first.
+    GameObject& app = scene.CreateObject("GameManager");
+    app.AddComponent<Archon>();
+    GameManager& manager = app.AddComponent<GameManager>();
+    app.AddComponent<WebGLUtils>();
+
+    BuildUI(scene);
+    BuildAudio(scene);
+    BuildCamerasAndLight(scene);
+    GameObject& runner = BuildRunner(scene);
+    GameObject& tunnel = BuildTunnelTemplate(scene);
+
+    manager.TunnelPrefab = Ref<GameObject>(&tunnel);
+    manager.PlayerController = Ref<PlayerController>(runner.GetComponent<PlayerController>());
+}
+
+}  // namespace tr

@@ -1,0 +1,145 @@
+#include "core/game_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/archon.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "runner/player_controller.h"
+#include "track/obstacle_generator.h"
+#include "track/tunnel_generator.h"
+#include "ui/ui_controller.h"
+
+namespace tr {
+
+void GameManager::SetRings(int value) {
+    _Rings = value;
+    Archon::Instance().UIController().UpdateOwnedRings(value);
+}
+
+void GameManager::Start() {
+    StartTime = static_cast<float>(Engine::Current().time().time);
+    LoadGame();
+    Engine::Current().store().SetInt("Runs", Runs);
+    ShowMenuTunnel();
+}
+
+void GameManager::Update() {
+    // Frame-rate watchdog: a phone averaging under 30 frames per second over its first 400
+    // frames drops to quality level 1 for the rest of the run.
+    Engine& engine = Engine::Current();
+    if (!engine.settings().IsPhone()) return;
+    NumFrames = NumFrames + 1;
+    if (NumFrames == kWatchdogFrames) {
+        const float average = (static_cast<float>(engine.time().time) - StartTime) / kWatchdogFrames;
+        if (average > kSlowFrameTime) engine.settings().qualityLevel = 1;
+    }
+}
+
+void GameManager::ReplaceTunnel() {
+    Scene& scene = Engine::Current().scene();
+    // At once, not at the end of the frame: the new level must not see the old one's objects.
+    if (TunnelGenerator) scene.DestroyImmediate(TunnelGenerator->gameObject());
+    GameObject& tunnel = scene.Instantiate(*TunnelPrefab);
+    TunnelGenerator = Ref<tr::TunnelGenerator>(tunnel.GetComponent<tr::TunnelGenerator>());
+}
+
+void GameManager::ShowMenuTunnel() {
+    Random::Seed(static_cast<int>(std::trunc(Engine::Current().time().time)));
+    Round = Random::Range(50, 200);
+    Random::Seed(Round);
+    ReplaceTunnel();
+    TunnelGenerator->Generate(Round);
+    PlayerController->ResetPlayer(false, true);
+}
+
+void GameManager::StartGame(int level) {
+    SetBonusRound(IsBonusLevel(level));
+    if (level == 0) Archon::Instance().UIController().ShowTutorials();
+    Round = level;
+    Random::Seed(level);
+    IsGameOver = false;
+    GameStarted = true;
+    Archon::Instance().InputBlockTimer = 1.0f;
+    ReplaceTunnel();
+    TunnelGenerator->Generate(level);
+    PlayerController->ResetPlayer(true, false);
+    Engine::Current().analytics().LevelStarted(std::to_string(level + 1));
+}
+
+void GameManager::GameOver(bool success) {
+    if (IsGameOver) return;
+    if (TunnelGenerator) {
+        if (auto* obstacles = TunnelGenerator->gameObject().GetComponent<ObstacleGenerator>())
+            obstacles->StopAllSpinAudio();
+    }
+    GameStarted = false;
+    IsGameOver = true;
+    Archon::Instance().InputBlockTimer = 1000000.0f;
+    if (success) SetRings(Rings() + PlayerController->GetTotalRingsWithBonus());
+    Archon::Instance().UIController().ShowGameOver(success);
+    Engine::Current().analytics().LevelFinished(std::to_string(Round + 1), success,
+                                                static_cast<float>(PlayerController->TotalRings()));
+    // Keep the rings just won even if the game is closed on the round-over screen.
+    if (success) SaveGame();
+}
+
+void GameManager::NextRound() {
+    Round = Round + 1;
+    if (Round > BestRound) BestRound = Round;
+    SaveGame();
+    StartGame(Round);
+}
+
+void GameManager::SaveGame() {
+    KeyValueStore& store = Engine::Current().store();
+    StoreBatch batch(store);  // all keys or none
+    store.SetInt("BestRound", BestRound);
+    store.SetInt("SkinInUse", SkinInUse);
+    store.SetInt("Rings", Rings());
+    for (int i = 0; i < kSkinCount; ++i) store.SetInt("skin" + std::to_string(i), OwnedSkins[static_cast<size_t>(i)]);
+    saved_ = Snapshot();
+}
+
+void GameManager::LoadGame() {
+    KeyValueStore& store = Engine::Current().store();
+    // Stored values the game never writes would crash or corrupt it: keep the default.
+    auto reject = [](const char* key, int value) {
+        Log::Warning(std::string("ignoring saved \"") + key + "\" = " + std::to_string(value) +
+                     " (out of range)");
+    };
+    if (store.HasKey("SkinInUse")) {
+        const int skin = store.GetInt("SkinInUse");
+        int models = kSkinCount;
+        if (PlayerController && PlayerController->SkinCount() > 0)
+            models = std::min(models, PlayerController->SkinCount());
+        if (skin >= 0 && skin < models)
+            SkinInUse = skin;
+        else
+            reject("SkinInUse", skin);
+    }
+    if (store.HasKey("Rings")) {
+        const int rings = store.GetInt("Rings");
+        if (rings >= 0)
+            SetRings(rings);
+        else
+            reject("Rings", rings);
+    }
+    for (int i = 0; i < kSkinCount; ++i) {
+        const std::string key = "skin" + std::to_string(i);
+        if (store.HasKey(key)) OwnedSkins[static_cast<size_t>(i)] = store.GetInt(key);
+    }
+    if (store.HasKey("BestRound")) {
+        const int best = store.GetInt("BestRound");
+        if (best >= 0)
+            BestRound = best;
+        else
+            reject("BestRound", best);
+    }
+    loaded_ = true;
+    saved_ = Snapshot();
+}
+
+}  // namespace tr

@@ -1,0 +1,85 @@
+#pragma once
+// The game manager: the game's central state and the owner of its flow.
+//
+// It holds the current level, the best level reached, the ring balance and the skins; it
+// builds the course behind the main menu, starts a level (bonus flag, seed, input block,
+// a fresh tunnel, the runner reset), ends a run, advances to the next level, and loads and
+// saves the progress. On phones it watches the frame rate over the first 400 frames.
+//
+// Saved keys, in the order they are written: "BestRound", "SkinInUse", "Rings",
+// "skin0" … "skin19". Loaded in the order "SkinInUse", "Rings", "skin0" … "skin19",
+// "BestRound", each only if present. "Runs" is written at scene start.
+#include <array>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace tr {
+
+class GameObject;
+class PlayerController;
+class TunnelGenerator;
+
+class GameManager : public ComponentOf<GameManager> {
+public:
+    static constexpr int kSkinCount = 20;
+    static constexpr int kWatchdogFrames = 400;
+    static constexpr float kSlowFrameTime = 0.033333335f;
+
+    // Set by the scene.
+    Ref<GameObject> TunnelPrefab;
+    Ref<tr::PlayerController> PlayerController;
+    Ref<tr::TunnelGenerator> TunnelGenerator;  // the tunnel now in the scene
+    bool IsGameOver = false;
+    bool GameStarted = false;
+    int BestRound = 0;
+    int Round = 0;
+    std::array<int, kSkinCount> OwnedSkins{1, 1};
+    int SkinInUse = 0;
+
+    int Rings() const { return _Rings; }
+    void SetRings(int value);
+    bool BonusRound() const { return _BonusRound; }
+    void SetBonusRound(bool value) { _BonusRound = value; }
+
+    void SaveGame();
+    void LoadGame();
+    void ShowMenuTunnel();
+    void StartGame(int level);
+    void GameOver(bool success);
+    void NextRound();
+    void UnlockSkin(int which) { OwnedSkins[static_cast<size_t>(which)] = 1; }
+    static bool IsBonusLevel(int level) { return (level & 7) == 7; }
+
+    // Whether LoadGame has run: saving before it would overwrite the stored progress with
+    // the defaults.
+    bool HasLoaded() const { return loaded_; }
+    // Whether the progress in memory differs from what was last loaded or saved.
+    bool HasUnsavedProgress() const { return loaded_ && Snapshot() != saved_; }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void ReplaceTunnel();
+    struct Progress {
+        int best, skin, rings;
+        std::array<int, kSkinCount> owned;
+        bool operator==(const Progress&) const = default;
+    };
+    Progress Snapshot() const { return {BestRound, SkinInUse, _Rings, OwnedSkins}; }
+    Progress saved_{};
+
+    bool MouseButtonDown = false;
+    Vec3 MousePosition{0, 0, 0};
+    bool Restarted = false;
+    int Runs = 0;
+    float StartTime = 0;
+    int NumFrames = 0;
+    int _Rings = 0;
+    bool _BonusRound = false;
+    bool loaded_ = false;
+};
+
+}  // namespace tr

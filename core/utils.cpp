@@ -1,0 +1,38 @@
+#include "core/utils.h"
+
+#include "core/archon.h"
+#include "platform/engine.h"
+
+namespace tr {
+
+bool RunafterTimeTask::MoveNext() {
+    switch (step_) {
+        case 0:
+            step_ = -1;
+            wait_ = WaitForSeconds{time_};
+            step_ = 1;
+            return true;
+        case 1:
+            step_ = -1;
+            if (action_) action_();
+            return false;
+        default:
+            return false;
+    }
+}
+
+void Utils::RunafterTime(float time, std::function<void()> action) {
+    Engine::Current().StartCoroutine(Archon::Instance(), CO_RunafterTime(time, std::move(action)));
+}
+
+std::unique_ptr<RunafterTimeTask> Utils::CO_RunafterTime(float time, std::function<void()> action) {
+    return std::make_unique<RunafterTimeTask>(time, std::move(action));
+}
+
+bool Utils::ArrayContains(const std::vector<int>& list, int number) {
+    for (int v : list)
+        if (v == number) return true;
+    return false;
+}
+
+}  // namespace tr

@@ -1,0 +1,43 @@
+#pragma once
+// Cameras. The view looks along the camera object's +z with +y up (left-handed, as the
+// game's frame); the renderer turns this into GL clip space, no game code knows about it.
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace tr {
+
+class Scene;
+
+class Camera : public ComponentOf<Camera> {
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClip = 0.3f;
+    float farClip = 3000.0f;
+    int depth = 0;              // cameras draw in ascending depth; the highest is on top
+    bool isMain = false;        // the scene's main camera (the game places it)
+    bool clearColor = true;     // false: draws over what the cameras before it drew
+    Vec4 background{0.05f, 0.06f, 0.12f, 1.0f};
+    // Set by the renderer from the window or offscreen size.
+    int pixelWidth = 720;
+    int pixelHeight = 1280;
+
+    float aspect() const { return pixelHeight > 0 ? float(pixelWidth) / float(pixelHeight) : 1.0f; }
+    Mat4 ViewMatrix() const;        // world -> camera (x right, y up, z forward)
+    Mat4 ProjectionMatrix() const;  // camera -> GL clip space
+    // Screen points are in pixels from the bottom left; z is the distance along the view.
+    Vec3 WorldToScreenPoint(const Vec3& world) const;
+    Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+
+    // The first active camera marked main, or null.
+    static Camera* Main(const Scene& scene);
+};
+
+class Light : public ComponentOf<Light> {
+public:
+    // A directional light shining along the object's +z.
+    Vec3 color{1, 1, 1};
+    float intensity = 1.0f;
+    bool shadows = true;
+};
+
+}  // namespace tr

@@ -1,0 +1,94 @@
+#pragma once
+// Components and their lifecycle.
+//
+// Hooks, all on the main thread, only for components of objects active in hierarchy
+// (Awake excepted):
+//   Awake()          when the component is added to a live object or copied by Instantiate,
+//                    even if the object is inactive; never for components of templates.
+//   Start()          once, just before the first FixedUpdate, Update or contact, in the first
+//                    tick in which the object is active in hierarchy.
+//   Update()         once per frame.
+//   FixedUpdate()    once per physics step (Time::delta is the fixed step inside it).
+//   OnTriggerEnter() when a trigger contact with `other` begins (during the physics step).
+//   OnDestroy()      when the object or the component is destroyed.
+// Components run in creation order, so the random draws made during play are reproducible.
+//
+// Copying: every component type is copyable; Instantiate copies it with its copy
+// constructor and then calls RemapRefs so that references into the copied tree point at
+// the copy. Derive from ComponentOf<Derived> to get Clone() for free.
+#include <memory>
+#include <unordered_map>
+
+#include "platform/ref.h"
+
+namespace tr {
+
+class GameObject;
+class Transform;
+class Component;
+
+// Old object/component -> its copy, for one Instantiate.
+class CloneMap {
+public:
+    std::unordered_map<const GameObject*, std::shared_ptr<GameObject>> objects;
+    std::unordered_map<const Component*, std::shared_ptr<Component>> components;
+
+    template <class T>
+    void Remap(Ref<T>& ref) const {
+        T* target = ref.get();
+        if (!target) return;
+        if constexpr (std::is_base_of_v<GameObject, T>) {
+            auto it = objects.find(target);
+            if (it != objects.end()) ref = Ref<T>(std::static_pointer_cast<T>(it->second));
+        } else {
+            auto it = components.find(target);
+            if (it != components.end()) ref = Ref<T>(std::static_pointer_cast<T>(it->second));
+        }
+    }
+};
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const {
+        assert(owner_);
+        return *owner_;
+    }
+    Transform& transform() const;
+    bool HasStarted() const { return started_; }
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(GameObject& /*other*/) {}
+    virtual void OnDestroy() {}
+
+    virtual std::shared_ptr<Component> Clone() const = 0;
+    virtual void RemapRefs(const CloneMap& /*map*/) {}
+
+    bool enabled = true;
+
+protected:
+    Component() = default;
+    // A copy belongs to no object until Instantiate attaches it.
+    Component(const Component& o) : std::enable_shared_from_this<Component>(), enabled(o.enabled) {}
+    Component& operator=(const Component&) = delete;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;  // the owner outlives its components
+    bool started_ = false;
+};
+
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    std::shared_ptr<Component> Clone() const override {
+        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace tr

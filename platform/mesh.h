@@ -1,0 +1,102 @@
+#pragma once
+// Meshes, textures and materials, and the two components that put a mesh in the scene.
+//
+// The renderer uploads a mesh or texture once and again only when its `version` changes,
+// so code that edits one must go through the setters.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace tr {
+
+class Mesh {
+public:
+    std::string name;
+
+    void Clear();
+    void SetVertices(std::vector<Vec3> v);
+    void SetUVs(std::vector<Vec2> uv);  // the first texture-coordinate channel
+    void SetColors(std::vector<Vec4> c);
+    void SetTriangles(std::vector<uint32_t> indices);
+    void SetNormals(std::vector<Vec3> n);
+    // Normals from the triangles: each vertex gets the normalised sum of the face normals
+    // of the triangles that use it (area-weighted).
+    void RecalculateNormals();
+
+    const std::vector<Vec3>& vertices() const { return vertices_; }
+    const std::vector<Vec2>& uvs() const { return uvs_; }
+    const std::vector<Vec4>& colors() const { return colors_; }
+    const std::vector<uint32_t>& triangles() const { return triangles_; }
+    const std::vector<Vec3>& normals() const { return normals_; }
+    uint64_t version() const { return version_; }
+    // Axis-aligned bounds in the mesh's own frame.
+    Vec3 boundsMin() const { return bounds_min_; }
+    Vec3 boundsMax() const { return bounds_max_; }
+
+private:
+    void Touch();
+    std::vector<Vec3> vertices_;
+    std::vector<Vec2> uvs_;
+    std::vector<Vec4> colors_;
+    std::vector<uint32_t> triangles_;
+    std::vector<Vec3> normals_;
+    Vec3 bounds_min_{0}, bounds_max_{0};
+    uint64_t version_ = 0;
+};
+
+// RGBA8 pixels, row 0 at the bottom (v = 0).
+class Texture {
+public:
+    Texture(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    std::vector<uint8_t>& mutablePixels() {
+        ++version_;
+        return pixels_;
+    }
+    uint64_t version() const { return version_; }
+    bool repeat = true;   // wrap in u and v
+    bool linear = true;   // filtering
+    bool mipmaps = true;
+
+private:
+    int width_, height_;
+    std::vector<uint8_t> pixels_;
+    uint64_t version_ = 1;
+};
+
+enum class BlendMode { Opaque, Alpha, Additive };
+
+struct Material {
+    std::string name;
+    Vec4 color{1, 1, 1, 1};
+    std::shared_ptr<Texture> texture;  // null: plain colour
+    Vec2 textureScale{1, 1};
+    bool lit = true;
+    BlendMode blend = BlendMode::Opaque;
+    Vec3 emission{0, 0, 0};  // added after lighting
+    bool doubleSided = false;
+    bool fog = true;
+};
+
+class MeshFilter : public ComponentOf<MeshFilter> {
+public:
+    std::shared_ptr<Mesh> mesh;  // meshes are shared by copies
+};
+
+class MeshRenderer : public ComponentOf<MeshRenderer> {
+public:
+    // One material per sub-mesh; the game's meshes have one.
+    std::vector<std::shared_ptr<Material>> materials;
+    bool castShadows = true;
+    bool receiveShadows = true;
+    const std::shared_ptr<Material>& material() const { return materials.at(0); }
+};
+
+}  // namespace tr

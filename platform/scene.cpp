@@ -1,0 +1,207 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace tr {
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+    // Tear down while the scene still exists, so OnDestroy hooks can look around.
+    while (!roots_.empty()) DestroyImmediate(*roots_.back());
+    templates_.clear();
+}
+
+GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
+    if (parent) {
+        assert(parent->scene() == this);
+        return parent->AddChild(name);
+    }
+    auto obj = std::make_shared<GameObject>(this, name);
+    roots_.push_back(obj);
+    return *obj;
+}
+
+GameObject& Scene::CreateTemplate(const std::string& name) {
+    auto obj = std::make_shared<GameObject>(nullptr, name);
+    templates_.push_back(obj);
+    return *obj;
+}
+
+namespace {
+
+// Copies one object (not its children) and its components, recording both in `map`.
+std::shared_ptr<GameObject> CloneObject(const GameObject& src, Scene* scene, CloneMap& map,
+                                        std::vector<std::shared_ptr<Component>>& copies) {
+    auto obj = std::make_shared<GameObject>(scene, src.name());
+    map.objects[&src] = obj;
+    obj->SetTag(src.tag());
+    obj->SetActive(src.activeSelf());
+    obj->transform().SetLocalPosition(src.transform().localPosition());
+    obj->transform().SetLocalRotation(src.transform().localRotation());
+    obj->transform().SetLocalScale(src.transform().localScale());
+    for (auto& c : src.components()) {
+        auto copy = c->Clone();
+        map.components[c.get()] = copy;
+        copies.push_back(copy);
+    }
+    return obj;
+}
+
+}  // namespace
+
+GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
+    CloneMap map;
+    std::vector<std::shared_ptr<Component>> copies;
+    std::vector<std::pair<GameObject*, std::shared_ptr<Component>>> attach;
+
+    // Copy the tree structure and the components (not yet attached or registered).
+    std::function<std::shared_ptr<GameObject>(const GameObject&)> copy_tree =
+        [&](const GameObject& src) {
+            auto obj = CloneObject(src, this, map, copies);
+            for (auto& c : src.components()) attach.emplace_back(obj.get(), map.components[c.get()]);
+            for (auto& child : src.transform().children()) {
+                auto child_copy = copy_tree(*child);
+                child_copy->transform_.parent_ = obj.get();
+                obj->transform_.children_.push_back(child_copy);
+            }
+            return obj;
+        };
+    std::shared_ptr<GameObject> root = copy_tree(original);
+
+    if (parent) {
+        root->transform_.parent_ = parent;
+        parent->transform_.children_.push_back(root);
+        root->transform_.dirty_ = false;
+        root->transform_.MarkDirty();
+    } else {
+        roots_.push_back(root);
+    }
+
+    for (auto& c : copies) c->RemapRefs(map);
+    for (auto& [obj, c] : attach) {
+        c->owner_ = obj;
+        obj->components_.push_back(c);
+        components_.push_back(c);
+    }
+    for (auto& [obj, c] : attach) c->Awake();
+    return *root;
+}
+
+void Scene::Register(const std::shared_ptr<Component>& c) {
+    components_.push_back(c);
+    c->Awake();
+}
+
+std::shared_ptr<GameObject> Scene::Detach(GameObject& obj) {
+    std::shared_ptr<GameObject> self = obj.shared_from_this();
+    if (GameObject* p = obj.transform_.parent_) {
+        auto& siblings = p->transform_.children_;
+        auto it = std::find(siblings.begin(), siblings.end(), self);
+        if (it != siblings.end()) siblings.erase(it);
+        obj.transform_.parent_ = nullptr;
+    } else {
+        auto it = std::find(roots_.begin(), roots_.end(), self);
+        if (it != roots_.end()) roots_.erase(it);
+    }
+    return self;
+}
+
+void Scene::Destroy(GameObject& obj) {
+    if (obj.pending_destroy_) return;
+    obj.pending_destroy_ = true;
+    destroy_queue_.emplace_back(&obj);
+}
+
+void Scene::DestroyImmediate(GameObject& obj) {
+    std::shared_ptr<GameObject> self = Detach(obj);
+    std::function<void(GameObject&)> notify = [&](GameObject& o) {
+        o.pending_destroy_ = true;
+        for (auto& c : o.components_) c->OnDestroy();
+        for (auto& child : o.transform_.children_) notify(*child);
+    };
+    notify(obj);
+    // `self` going out of scope frees the tree unless a running hook still holds it.
+}
+
+void Scene::FlushDestroyed() {
+    // Hooks run by DestroyImmediate may queue more destruction; take the queue first.
+    while (!destroy_queue_.empty()) {
+        std::vector<Ref<GameObject>> queue;
+        queue.swap(destroy_queue_);
+        for (auto& r : queue)
+            if (GameObject* o = r.get()) DestroyImmediate(*o);
+    }
+    std::erase_if(components_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
+}
+
+void Scene::Clear() {
+    std::vector<std::shared_ptr<GameObject>> doomed;
+    for (auto& r : roots_)
+        if (!r->keep_alive_) doomed.push_back(r);
+    for (auto& r : doomed) DestroyImmediate(*r);
+}
+
+GameObject* Scene::Find(const std::string& name, bool include_inactive) const {
+    std::function<GameObject*(GameObject&)> search = [&](GameObject& o) -> GameObject* {
+        if (!include_inactive && !o.activeSelf()) return nullptr;
+        if (o.name() == name) return &o;
+        for (auto& c : o.transform().children())
+            if (GameObject* f = search(*c)) return f;
+        return nullptr;
+    };
+    for (auto& r : roots_)
+        if (GameObject* f = search(*r)) return f;
+    return nullptr;
+}
+
+bool Scene::EnsureStarted(Component& c) {
+    if (!c.started_) {
+        c.started_ = true;
+        c.Start();
+    }
+    return c.owner_ != nullptr;
+}
+
+
+// Each hook call holds the component and its object, so a hook that destroys its own
+// object at once cannot pull the ground from under itself.
+void Scene::RunFixedUpdate() {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<Component> c = components_[i].lock();
+        if (!c || !c->enabled || !c->owner_) continue;
+        std::shared_ptr<GameObject> obj = c->owner_->shared_from_this();
+        if (!obj->activeInHierarchy()) continue;
+        if (EnsureStarted(*c)) c->FixedUpdate();
+    }
+}
+
+void Scene::RunUpdate() {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        std::shared_ptr<Component> c = components_[i].lock();
+        if (!c || !c->enabled || !c->owner_) continue;
+        std::shared_ptr<GameObject> obj = c->owner_->shared_from_this();
+        if (!obj->activeInHierarchy()) continue;
+        if (EnsureStarted(*c)) c->Update();
+    }
+}
+
+void Scene::DeliverTrigger(GameObject& a, GameObject& b) {
+    std::shared_ptr<GameObject> keep_a = a.shared_from_this();
+    std::shared_ptr<GameObject> keep_b = b.shared_from_this();
+    auto deliver = [](GameObject& self, GameObject& other) {
+        // Copy: a hook may add components.
+        std::vector<std::shared_ptr<Component>> comps = self.components();
+        for (auto& c : comps) {
+            if (!c->enabled || !c->owner_ || !self.activeInHierarchy()) continue;
+            if (EnsureStarted(*c)) c->OnTriggerEnter(other);
+        }
+    };
+    deliver(a, b);
+    if (b.activeInHierarchy()) deliver(b, a);
+}
+
+}  // namespace tr

@@ -1,0 +1,36 @@
+#pragma once
+// Sound output: clips and the sources that play them.
+//
+// A source plays one clip at a volume (0..1) and pitch, once or looped. Sources do not
+// attenuate by position; every distance effect in the game is a volume the game sets.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tr {
+
+struct SoundClip {
+    std::string name;
+    int sampleRate = 44100;
+    std::vector<int16_t> samples;  // mono
+    float length() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0; }
+};
+
+class SoundDevice {
+public:
+    using SourceId = int;
+    virtual ~SoundDevice() = default;
+    virtual SourceId CreateSource() = 0;
+    virtual void SetClip(SourceId s, std::shared_ptr<const SoundClip> clip) = 0;
+    virtual void SetVolume(SourceId s, float volume) = 0;
+    virtual void SetPitch(SourceId s, float pitch) = 0;
+    virtual void SetLoop(SourceId s, bool loop) = 0;
+    virtual void Play(SourceId s) = 0;  // from the beginning
+    virtual void Stop(SourceId s) = 0;
+    virtual bool IsPlaying(SourceId s) const = 0;
+    // Called once per frame with the frame's game time.
+    virtual void Update(float /*dt*/) {}
+};
+
+}  // namespace tr
