@@ -1,0 +1,26 @@
+#include <iostream>
+
+#include "app/commands.h"
+#include "app/game_app.h"
+
+namespace tr {
+
+int RunGameCommand(const Options& options) {
+    if (options.autoplay) {
+        std::cerr << "tunnel-runner: --autoplay is not available yet\n";
+        return 2;
+    }
+    if (!options.screenshot.empty()) {
+        std::cerr << "tunnel-runner: --screenshot is not available yet\n";
+        return 2;
+    }
+    if (!options.headless) {
+        std::cerr << "tunnel-runner: the window is not available yet; use --headless\n";
+        return 2;
+    }
+    GameApp app(options);
+    if (!app.Init()) return 1;
+    return app.RunHeadless();
+}
+
+}  // namespace tr
