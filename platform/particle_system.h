@@ -1,0 +1,56 @@
+#pragma once
+// A particle effect: emits camera-facing particles from its object while playing. It has
+// its own random stream, so effects never disturb the game's seeded draws.
+#include <cstdint>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace tr {
+
+class ParticleSystem : public ComponentOf<ParticleSystem> {
+public:
+    // Settings (the scene's).
+    float startSize = 1.0f;        // world units
+    float startSpeed = 5.0f;       // world units per second
+    float startLifetime = 1.0f;    // seconds
+    float emissionRate = 20.0f;    // particles per second while playing
+    int burst = 0;                 // particles emitted at once by Play()
+    float duration = 1.0f;         // seconds of emission per cycle
+    bool looping = true;
+    bool playOnAwake = true;
+    float spread = 0.5f;           // 0 = along the object's +z only, 1 = any direction
+    Vec3 gravity{0, 0, 0};         // world units per second squared
+    Vec4 startColor{1, 1, 1, 1};
+    Vec4 endColor{1, 1, 1, 0};
+    bool additive = true;
+    int maxParticles = 200;
+
+    void Play();
+    void Stop();             // stops emitting; live particles run out
+    void Clear();
+    bool IsAlive() const;    // emitting, or particles still alive
+    bool isPlaying() const { return playing_; }
+
+    struct Particle {
+        Vec3 position, velocity;
+        float age, lifetime, size;
+    };
+    const std::vector<Particle>& particles() const { return particles_; }
+    // Scales emission for the quality level (set by the renderer's settings).
+    static float qualityScale;
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Emit(int count);
+    float Rand01();
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    float time_ = 0, emit_accumulator_ = 0;
+    uint32_t rng_ = 0x9E3779B9u;
+};
+
+}  // namespace tr
