@@ -1,0 +1,127 @@
+// Runs the real program: exit codes, messages and what a headless run leaves behind.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/sqlite_store.h"
+#include "tests/support/game_fixture.h"
+
+namespace tr {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code;
+    std::string out, err;
+};
+
+Result RunProgram(const std::string& args) {
+    const fs::path dir = fs::temp_directory_path() / ("tr-cli-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string out = (dir / "out").string(), err = (dir / "err").string();
+    const std::string cmd = std::string(TUNNEL_BINARY) + " " + args + " >" + out + " 2>" + err;
+    const int status = std::system(cmd.c_str());
+    auto slurp = [](const std::string& p) {
+        std::ifstream f(p);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
+}
+
+int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+TEST(CommandLine, BadValuesGetOneLineAndExitCodeTwo) {
+    const fs::path file = fs::temp_directory_path() / ("tr-cli-file-" + std::to_string(::getpid()));
+    { std::ofstream(file) << "x"; }
+    const std::string cases[] = {
+        "--headless --level 0", "--headless --level -3",     "--headless --frames abc",
+        "--headless --bogus",   "--headless --dt 0",         "--headless --size 12x",
+        "--platform windows",   "--data-dir " + file.string(), "course",
+        "course --level 0",
+    };
+    for (const std::string& args : cases) {
+        const Result r = RunProgram(args);
+        EXPECT_EQ(r.code, 2) << args;
+        EXPECT_EQ(Lines(r.err), 1) << args << ": " << r.err;
+        EXPECT_NE(r.err.find("tunnel-runner: "), std::string::npos) << args;
+    }
+    fs::remove(file);
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    const Result help = RunProgram("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    EXPECT_NE(help.out.find("course"), std::string::npos);
+    const Result version = RunProgram("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("tunnel-runner ", 0), 0u);
+}
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tr-headless-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(HeadlessRun, MenuRunLogsStartUpAndWritesRuns) {
+    const Result r = RunProgram("--headless --frames 120 --data-dir " + dir.string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream logf(dir / "tunnel-runner.log");
+    std::stringstream ss;
+    ss << logf.rdbuf();
+    const std::string logtext = ss.str();
+    const auto awake = logtext.find("Archon is awake"), started = logtext.find("Archon has started");
+    ASSERT_NE(awake, std::string::npos);
+    ASSERT_NE(started, std::string::npos);
+    EXPECT_LT(awake, started);
+
+    test::LogCapture quiet;
+    SqliteStore store((dir / "progress.db").string());
+    ASSERT_TRUE(store.persistent());
+    EXPECT_EQ(store.GetInt("Runs", -1), 0);
+    EXPECT_FALSE(store.HasKey("Rings")) << "nothing changed, so the quit saved nothing";
+}
+
+TEST_F(HeadlessRun, LevelOptionStartsTheShownLevel) {
+    const Result r = RunProgram("--headless --level 3 --frames 60 --data-dir " + dir.string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream f(dir / "analytics.jsonl");
+    std::string line;
+    bool found = false;
+    while (std::getline(f, line)) {
+        const auto j = nlohmann::json::parse(line);
+        if (j["event"] == "level_started") {
+            EXPECT_EQ(j["level"], "3");
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(HeadlessRun, UnwritableDataDirectoryStillPlays) {
+    fs::create_directories(dir);
+    { std::ofstream(dir / "file") << "x"; }
+    // A data directory below a file can never be created.
+    const Result r = RunProgram("--headless --frames 30 --data-dir " + (dir / "file" / "sub").string());
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("warning:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tr
