@@ -24,6 +24,7 @@
 #include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/scene.h"
+#include "platform/screen.h"
 #include "platform/sound_device.h"
 #include "platform/tasks.h"
 #include "platform/time.h"
@@ -44,6 +45,7 @@ public:
     Time& time() { return time_; }
     Input& input() { return input_; }
     AppSettings& settings() { return settings_; }
+    Screen& screen() { return screen_; }  // kept current by the front end
     TaskRunner& tasks() { return tasks_; }
     Physics& physics() { return physics_; }
     KeyValueStore& store() { return *store_; }
@@ -71,6 +73,7 @@ private:
     Time time_;
     Input input_;
     AppSettings settings_;
+    Screen screen_;
     TaskRunner tasks_;
     Physics physics_;
     std::unique_ptr<KeyValueStore> store_;
