@@ -57,6 +57,8 @@ public:
     }
     Transform& transform() const;
     bool HasStarted() const { return started_; }
+    // False once the owning object is gone (a component kept alive by a caller).
+    bool HasOwner() const { return owner_ != nullptr; }
 
     virtual void Awake() {}
     virtual void Start() {}
