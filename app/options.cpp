@@ -51,7 +51,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     std::string level_text, frames_text, dt_text, size_text, platform_text;
     app.add_flag("--headless", out.headless, "no window: render offscreen, no display needed");
     app.add_option("--frames", frames_text, "stop after N frames")->check(kPositiveInt);
-    app.add_option("--dt", dt_text, "fixed frame time in seconds (default 1/60)")->check(kFrameTime);
+    app.add_option("--dt", dt_text, "fixed frame time in seconds (default 1/60)")
+        ->check(kFrameTime);
     app.add_option("--level", level_text, "start level N (1 is the first) instead of the menu")
         ->check(kPositiveInt);
     app.add_flag("--autoplay", out.autoplay, "the built-in pilot plays");
@@ -98,7 +99,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     if (!size_text.empty()) {
         std::smatch m;
         static const std::regex kSize(R"((\d{2,5})[xX](\d{2,5}))");
-        if (!std::regex_match(size_text, m, kSize)) return fail("--size: expected WxH, e.g. 720x1280, got '" + size_text + "'");
+        if (!std::regex_match(size_text, m, kSize))
+            return fail("--size: expected WxH, e.g. 720x1280, got '" + size_text + "'");
         out.width = std::stoi(m[1]);
         out.height = std::stoi(m[2]);
         if (out.width < 64 || out.height < 64 || out.width > 8192 || out.height > 8192)
@@ -109,11 +111,13 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     if (!out.language.empty()) {
         static const std::regex kLang(R"([A-Za-z]{2,3}([-_][A-Za-z0-9]{2,8})?)");
         if (!std::regex_match(out.language, kLang))
-            return fail("--language: expected a language code such as en or de, got '" + out.language + "'");
+            return fail("--language: expected a language code such as en or de, got '" +
+                        out.language + "'");
     }
     if (!out.dataDir.empty()) {
         std::error_code ec;
-        if (std::filesystem::exists(out.dataDir, ec) && !std::filesystem::is_directory(out.dataDir, ec))
+        if (std::filesystem::exists(out.dataDir, ec) &&
+            !std::filesystem::is_directory(out.dataDir, ec))
             return fail("--data-dir: '" + out.dataDir + "' is a file, not a directory");
     }
     return std::nullopt;

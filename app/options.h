@@ -10,14 +10,14 @@ namespace tr {
 
 struct Options {
     bool headless = false;
-    std::optional<long> frames;      // stop after this many frames
-    float dt = 1.0f / 60.0f;         // fixed frame time of the headless run
-    std::optional<int> level;        // as shown to the player: 1 is the first level
+    std::optional<long> frames;  // stop after this many frames
+    float dt = 1.0f / 60.0f;     // fixed frame time of the headless run
+    std::optional<int> level;    // as shown to the player: 1 is the first level
     bool autoplay = false;
-    std::string screenshot;          // PNG of the last frame
+    std::string screenshot;  // PNG of the last frame
     int width = 720, height = 1280;
-    std::string dataDir;             // empty: the default
-    std::string language;            // empty: the system's
+    std::string dataDir;   // empty: the default
+    std::string language;  // empty: the system's
     PlatformId platform = PlatformId::Desktop;
     // `course` subcommand.
     bool course = false;
@@ -26,8 +26,8 @@ struct Options {
 
 // Parses argv. Returns an exit code when the program should stop now (0 after --help or
 // --version, 2 after a bad argument, with one line on `err`), or nothing to go on.
-std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out, std::ostream& stdout_stream,
-                                std::ostream& err);
+std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
+                                std::ostream& stdout_stream, std::ostream& err);
 
 // $XDG_DATA_HOME/tunnel-runner, else ~/.local/share/tunnel-runner.
 std::string DefaultDataDir();

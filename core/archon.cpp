@@ -23,11 +23,13 @@ Archon& Archon::Instance() {
 }
 
 bool Archon::Exists() {
-    return _Instance || (Engine::HasCurrent() && Engine::Current().scene().FindObjectOfType<Archon>());
+    return _Instance ||
+           (Engine::HasCurrent() && Engine::Current().scene().FindObjectOfType<Archon>());
 }
 
 tr::GameManager& Archon::GameManager() {
-    if (!_GameManager) _GameManager = Ref<tr::GameManager>(gameObject().GetComponent<tr::GameManager>());
+    if (!_GameManager)
+        _GameManager = Ref<tr::GameManager>(gameObject().GetComponent<tr::GameManager>());
     assert(_GameManager && "the application object has no GameManager");
     return *_GameManager;
 }

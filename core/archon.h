@@ -13,7 +13,7 @@ class GameManager;
 class UIController;
 
 class Archon : public ComponentOf<Archon> {
-public:
+  public:
     // The singleton: found on first use among the scene's active objects (again if the cached
     // one was destroyed) and kept alive across scene changes.
     static Archon& Instance();
@@ -37,7 +37,7 @@ public:
     // until the first level start sets it lower.
     float InputBlockTimer = 1000000000.0f;
 
-private:
+  private:
     static Ref<Archon> _Instance;
     Ref<tr::GameManager> _GameManager;
     Ref<tr::UIController> _UIController;

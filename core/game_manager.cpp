@@ -33,7 +33,8 @@ void GameManager::Update() {
     if (!engine.settings().IsPhone()) return;
     NumFrames = NumFrames + 1;
     if (NumFrames == kWatchdogFrames) {
-        const float average = (static_cast<float>(engine.time().time) - StartTime) / kWatchdogFrames;
+        const float average =
+            (static_cast<float>(engine.time().time) - StartTime) / kWatchdogFrames;
         if (average > kSlowFrameTime) engine.settings().qualityLevel = 1;
     }
 }
@@ -99,7 +100,8 @@ void GameManager::SaveGame() {
     store.SetInt("BestRound", BestRound);
     store.SetInt("SkinInUse", SkinInUse);
     store.SetInt("Rings", Rings());
-    for (int i = 0; i < kSkinCount; ++i) store.SetInt("skin" + std::to_string(i), OwnedSkins[static_cast<size_t>(i)]);
+    for (int i = 0; i < kSkinCount; ++i)
+        store.SetInt("skin" + std::to_string(i), OwnedSkins[static_cast<size_t>(i)]);
     saved_ = Snapshot();
 }
 

@@ -22,7 +22,7 @@ class PlayerController;
 class TunnelGenerator;
 
 class GameManager : public ComponentOf<GameManager> {
-public:
+  public:
     static constexpr int kSkinCount = 20;
     static constexpr int kWatchdogFrames = 400;
     static constexpr float kSlowFrameTime = 0.033333335f;
@@ -61,7 +61,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void ReplaceTunnel();
     struct Progress {
         int best, skin, rings;

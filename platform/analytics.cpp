@@ -44,8 +44,11 @@ void JsonlAnalytics::LevelStarted(const std::string& level) {
 }
 
 void JsonlAnalytics::LevelFinished(const std::string& level, bool completed, float score) {
-    nlohmann::json j = {{"event", "level_finished"}, {"level", level}, {"completed", completed},
-                        {"score", score}, {"time", IsoNow()}};
+    nlohmann::json j = {{"event", "level_finished"},
+                        {"level", level},
+                        {"completed", completed},
+                        {"score", score},
+                        {"time", IsoNow()}};
     WriteLine(j.dump());
 }
 

@@ -28,10 +28,14 @@ std::string LanguageFromEnvironment() {
 }
 
 bool ParsePlatform(const std::string& text, PlatformId& out) {
-    if (text == "desktop") out = PlatformId::Desktop;
-    else if (text == "android") out = PlatformId::Android;
-    else if (text == "ios") out = PlatformId::IOS;
-    else return false;
+    if (text == "desktop")
+        out = PlatformId::Desktop;
+    else if (text == "android")
+        out = PlatformId::Android;
+    else if (text == "ios")
+        out = PlatformId::IOS;
+    else
+        return false;
     return true;
 }
 

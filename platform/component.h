@@ -29,7 +29,7 @@ class Component;
 
 // Old object/component -> its copy, for one Instantiate.
 class CloneMap {
-public:
+  public:
     std::unordered_map<const GameObject*, std::shared_ptr<GameObject>> objects;
     std::unordered_map<const Component*, std::shared_ptr<Component>> components;
 
@@ -48,7 +48,7 @@ public:
 };
 
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const {
@@ -72,13 +72,13 @@ public:
 
     bool enabled = true;
 
-protected:
+  protected:
     Component() = default;
     // A copy belongs to no object until Instantiate attaches it.
     Component(const Component& o) : std::enable_shared_from_this<Component>(), enabled(o.enabled) {}
     Component& operator=(const Component&) = delete;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;  // the owner outlives its components
@@ -87,7 +87,7 @@ private:
 
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
-public:
+  public:
     std::shared_ptr<Component> Clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
     }

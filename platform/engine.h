@@ -32,7 +32,7 @@
 namespace tr {
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -69,7 +69,7 @@ public:
     // Whether the physics step is running (Time::delta is the fixed step then).
     bool inFixedStep() const { return in_fixed_step_; }
 
-private:
+  private:
     Time time_;
     Input input_;
     AppSettings settings_;

@@ -57,8 +57,8 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
 }
 
 void GameObject::RemoveComponent(Component* c) {
-    auto it = std::find_if(components_.begin(), components_.end(),
-                           [&](auto& p) { return p.get() == c; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [&](auto& p) { return p.get() == c; });
     if (it == components_.end()) return;
     std::shared_ptr<Component> keep = *it;
     if (scene_) keep->OnDestroy();

@@ -16,7 +16,7 @@ namespace tr {
 class Scene;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     GameObject(Scene* scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -71,7 +71,8 @@ public:
         if (!include_inactive && !active_) return;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto& child : transform_.children()) child->GetComponentsInChildren(out, include_inactive);
+        for (auto& child : transform_.children())
+            child->GetComponentsInChildren(out, include_inactive);
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
     // Removes a component now (its OnDestroy runs first).
@@ -80,7 +81,7 @@ public:
     // Depth-first search of this object's subtree by name (this object included).
     GameObject* FindInChildren(const std::string& name);
 
-private:
+  private:
     friend class Scene;
     void Attach(std::shared_ptr<Component> c);
 

@@ -13,7 +13,24 @@
 namespace tr {
 
 enum class Key {
-    Left, Right, Up, Down, A, D, W, S, Space, Escape, Return, Backspace, F11, F12, Q, P, M, LeftCtrl,
+    Left,
+    Right,
+    Up,
+    Down,
+    A,
+    D,
+    W,
+    S,
+    Space,
+    Escape,
+    Return,
+    Backspace,
+    F11,
+    F12,
+    Q,
+    P,
+    M,
+    LeftCtrl,
     Count
 };
 
@@ -27,7 +44,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     bool GetKey(Key k) const { return held_[Index(k)]; }
     bool GetKeyDown(Key k) const { return pressed_[Index(k)]; }
     bool GetKeyUp(Key k) const { return released_[Index(k)]; }
@@ -49,7 +66,7 @@ public:
     // Drops every held key and button (e.g. when the window loses focus).
     void Reset();
 
-private:
+  private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
     std::array<bool, kKeys> held_{};

@@ -10,7 +10,7 @@
 namespace tr {
 
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual int32_t GetInt(const std::string& key, int32_t fallback = 0) const = 0;
@@ -21,19 +21,19 @@ public:
 
 // Groups the writes of its lifetime into one batch.
 class StoreBatch {
-public:
+  public:
     explicit StoreBatch(KeyValueStore& s) : store_(s) { store_.BeginBatch(); }
     ~StoreBatch() { store_.CommitBatch(); }
     StoreBatch(const StoreBatch&) = delete;
     StoreBatch& operator=(const StoreBatch&) = delete;
 
-private:
+  private:
     KeyValueStore& store_;
 };
 
 // In memory only: for tests, and the fallback when no file can be written.
 class MemoryStore : public KeyValueStore {
-public:
+  public:
     bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
     int32_t GetInt(const std::string& key, int32_t fallback = 0) const override {
         auto it = values_.find(key);
@@ -42,7 +42,7 @@ public:
     void SetInt(const std::string& key, int32_t value) override { values_[key] = value; }
     const std::map<std::string, int32_t>& values() const { return values_; }
 
-private:
+  private:
     std::map<std::string, int32_t> values_;
 };
 

@@ -14,7 +14,7 @@
 namespace tr {
 
 class Mesh {
-public:
+  public:
     std::string name;
 
     void Clear();
@@ -37,7 +37,7 @@ public:
     Vec3 boundsMin() const { return bounds_min_; }
     Vec3 boundsMax() const { return bounds_max_; }
 
-private:
+  private:
     void Touch();
     std::vector<Vec3> vertices_;
     std::vector<Vec2> uvs_;
@@ -50,7 +50,7 @@ private:
 
 // RGBA8 pixels, row 0 at the bottom (v = 0).
 class Texture {
-public:
+  public:
     Texture(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
@@ -61,11 +61,11 @@ public:
         return pixels_;
     }
     uint64_t version() const { return version_; }
-    bool repeat = true;   // wrap in u and v
-    bool linear = true;   // filtering
+    bool repeat = true;  // wrap in u and v
+    bool linear = true;  // filtering
     bool mipmaps = true;
 
-private:
+  private:
     int width_, height_;
     std::vector<uint8_t> pixels_;
     uint64_t version_ = 1;
@@ -86,12 +86,12 @@ struct Material {
 };
 
 class MeshFilter : public ComponentOf<MeshFilter> {
-public:
+  public:
     std::shared_ptr<Mesh> mesh;  // meshes are shared by copies
 };
 
 class MeshRenderer : public ComponentOf<MeshRenderer> {
-public:
+  public:
     // One material per sub-mesh; the game's meshes have one.
     std::vector<std::shared_ptr<Material>> materials;
     bool castShadows = true;

@@ -15,7 +15,7 @@
 namespace tr {
 
 class Random {
-public:
+  public:
     static void Seed(int seed);
     static int Range(int min, int max);
     static float Range(float min, float max);

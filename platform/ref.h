@@ -12,13 +12,13 @@ namespace tr {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(const std::shared_ptr<T>& p) : p_(p) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : p_(std::weak_ptr<T>(other.lock())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : p_(std::weak_ptr<T>(other.lock())) {}
     // From a live object or component (it must be owned by the scene graph).
     Ref(T* raw) {
         if (raw) p_ = std::static_pointer_cast<T>(raw->shared_from_this());
@@ -37,7 +37,7 @@ public:
     bool operator==(const T* o) const { return get() == o; }
     void reset() { p_.reset(); }
 
-private:
+  private:
     std::weak_ptr<T> p_;
 };
 

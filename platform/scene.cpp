@@ -60,7 +60,8 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
     std::function<std::shared_ptr<GameObject>(const GameObject&)> copy_tree =
         [&](const GameObject& src) {
             auto obj = CloneObject(src, this, map, copies);
-            for (auto& c : src.components()) attach.emplace_back(obj.get(), map.components[c.get()]);
+            for (auto& c : src.components())
+                attach.emplace_back(obj.get(), map.components[c.get()]);
             for (auto& child : src.transform().children()) {
                 auto child_copy = copy_tree(*child);
                 child_copy->transform_.parent_ = obj.get();
@@ -163,7 +164,6 @@ bool Scene::EnsureStarted(Component& c) {
     }
     return c.owner_ != nullptr;
 }
-
 
 // Each hook call holds the component and its object, so a hook that destroys its own
 // object at once cannot pull the ground from under itself.

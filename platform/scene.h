@@ -24,7 +24,7 @@ struct RenderSettings {
 };
 
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -91,7 +91,7 @@ public:
     void DeliverTrigger(GameObject& a, GameObject& b);
     size_t liveComponentCount() const { return components_.size(); }
 
-private:
+  private:
     friend class GameObject;
     void Register(const std::shared_ptr<Component>& c);
     void AddRoot(std::shared_ptr<GameObject> obj) { roots_.push_back(std::move(obj)); }

@@ -68,10 +68,14 @@ bool SqliteStore::Open(bool& corrupt) {
     }
     sqlite3_finalize(check);
     ok = ok && Exec("PRAGMA synchronous=FULL") &&
-         Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)") &&
-         sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1", -1, &get_, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db_, "INSERT INTO kv (key, value) VALUES (?1, ?2) "
-                                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+         Exec(
+             "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT "
+             "NULL)") &&
+         sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1", -1, &get_, nullptr) ==
+             SQLITE_OK &&
+         sqlite3_prepare_v2(db_,
+                            "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                             -1, &set_, nullptr) == SQLITE_OK;
     // A read-only file or folder opens but cannot take the table or a write.
     ok = ok && Exec("BEGIN IMMEDIATE") && Exec("COMMIT");

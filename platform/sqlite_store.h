@@ -16,7 +16,7 @@ struct sqlite3_stmt;
 namespace tr {
 
 class SqliteStore : public KeyValueStore {
-public:
+  public:
     explicit SqliteStore(std::string path);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
@@ -34,7 +34,7 @@ public:
     // Where a corrupt file was moved, or empty.
     const std::string& movedAside() const { return moved_aside_; }
 
-private:
+  private:
     // False if the file cannot serve; `corrupt` tells a damaged file from an unwritable one.
     bool Open(bool& corrupt);
     void CloseDb();

@@ -20,7 +20,7 @@ struct WaitForSeconds {
 };
 
 class Coroutine {
-public:
+  public:
     virtual ~Coroutine() = default;
     // Runs the next step; false once the task has finished.
     virtual bool MoveNext() = 0;
@@ -29,14 +29,14 @@ public:
 };
 
 class TaskRunner {
-public:
+  public:
     void Start(Component& owner, std::unique_ptr<Coroutine> task, double now);
     // Resumes every task whose wait is over at game time `now`.
     void Resume(double now);
     size_t pending() const { return tasks_.size(); }
     void Clear() { tasks_.clear(); }
 
-private:
+  private:
     struct Entry {
         Ref<Component> owner;
         std::unique_ptr<Coroutine> task;

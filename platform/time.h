@@ -3,13 +3,13 @@
 namespace tr {
 
 struct Time {
-    float delta = 0;                   // seconds of this frame, scaled; the fixed step inside FixedUpdate
-    float unscaledDelta = 0;           // seconds of this frame, clamped, not scaled
-    float fixedDelta = 0.02f;          // seconds of one physics step
-    double time = 0;                   // game time: scaled seconds since start
-    double unscaledTime = 0;           // unscaled seconds since start
-    float timeScale = 1;               // 0 halts frame-scaled motion, physics steps and timed waits
-    long frameCount = 0;               // frames ticked so far
+    float delta = 0;           // seconds of this frame, scaled; the fixed step inside FixedUpdate
+    float unscaledDelta = 0;   // seconds of this frame, clamped, not scaled
+    float fixedDelta = 0.02f;  // seconds of one physics step
+    double time = 0;           // game time: scaled seconds since start
+    double unscaledTime = 0;   // unscaled seconds since start
+    float timeScale = 1;       // 0 halts frame-scaled motion, physics steps and timed waits
+    long frameCount = 0;       // frames ticked so far
     static constexpr float kMaxFrame = 0.1f;  // a stall does not teleport the runner
 };
 

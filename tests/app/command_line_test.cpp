@@ -44,8 +44,8 @@ TEST(CommandLine, BadValuesGetOneLineAndExitCodeTwo) {
     const fs::path file = fs::temp_directory_path() / ("tr-cli-file-" + std::to_string(::getpid()));
     { std::ofstream(file) << "x"; }
     const std::string cases[] = {
-        "--headless --level 0", "--headless --level -3",     "--headless --frames abc",
-        "--headless --bogus",   "--headless --dt 0",         "--headless --size 12x",
+        "--headless --level 0", "--headless --level -3",       "--headless --frames abc",
+        "--headless --bogus",   "--headless --dt 0",           "--headless --size 12x",
         "--platform windows",   "--data-dir " + file.string(), "course",
         "course --level 0",
     };
@@ -69,10 +69,11 @@ TEST(CommandLine, HelpAndVersion) {
 }
 
 class HeadlessRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tr-headless-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("tr-headless-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -86,7 +87,8 @@ TEST_F(HeadlessRun, MenuRunLogsStartUpAndWritesRuns) {
     std::stringstream ss;
     ss << logf.rdbuf();
     const std::string logtext = ss.str();
-    const auto awake = logtext.find("Archon is awake"), started = logtext.find("Archon has started");
+    const auto awake = logtext.find("Archon is awake"),
+               started = logtext.find("Archon has started");
     ASSERT_NE(awake, std::string::npos);
     ASSERT_NE(started, std::string::npos);
     EXPECT_LT(awake, started);
@@ -118,7 +120,8 @@ TEST_F(HeadlessRun, UnwritableDataDirectoryStillPlays) {
     fs::create_directories(dir);
     { std::ofstream(dir / "file") << "x"; }
     // A data directory below a file can never be created.
-    const Result r = RunProgram("--headless --frames 30 --data-dir " + (dir / "file" / "sub").string());
+    const Result r =
+        RunProgram("--headless --frames 30 --data-dir " + (dir / "file" / "sub").string());
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("warning:"), std::string::npos);
 }

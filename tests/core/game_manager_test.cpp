@@ -9,7 +9,7 @@ namespace tr::test {
 namespace {
 
 class GameManagerTest : public GameFixture {
-protected:
+  protected:
     UIController& ui() { return archon().UIController(); }
     int Reports(const std::string& event) const {
         return static_cast<int>(std::count_if(analytics->reports.begin(), analytics->reports.end(),
@@ -164,7 +164,7 @@ TEST_F(GameManagerTest, InputBlockCountsDownInPhysicsTimeOnly) {
 }
 
 class PhoneWatchdogTest : public GameManagerTest {
-protected:
+  protected:
     void BeforeScene() override { engine->settings().platform = PlatformId::Android; }
 };
 

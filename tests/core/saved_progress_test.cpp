@@ -6,7 +6,7 @@ namespace {
 
 // Remembers the order of every store operation.
 class RecordingStore : public MemoryStore {
-public:
+  public:
     bool HasKey(const std::string& key) const override {
         ops.push_back("has " + key);
         return MemoryStore::HasKey(key);
@@ -21,7 +21,7 @@ public:
 };
 
 class SavedProgressTest : public GameFixture {
-protected:
+  protected:
     void BeforeScene() override {
         auto s = std::make_unique<RecordingStore>();
         recording = s.get();
@@ -63,7 +63,7 @@ TEST_F(SavedProgressTest, SaveWritesEveryKeyInOrderInOneBatch) {
 }
 
 class LoadedProgressTest : public SavedProgressTest {
-protected:
+  protected:
     void BeforeScene() override {
         seed = {{"skin5", 1}, {"Rings", 250}, {"BestRound", 6}, {"SkinInUse", 5}};
         SavedProgressTest::BeforeScene();
@@ -92,7 +92,7 @@ struct BadValue {
 };
 
 class BadSavedValueTest : public SavedProgressTest, public ::testing::WithParamInterface<BadValue> {
-protected:
+  protected:
     void BeforeScene() override {
         seed = {{GetParam().key, GetParam().value}};
         SavedProgressTest::BeforeScene();
@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Values, BadSavedValueTest,
                          ::testing::Values(BadValue{"SkinInUse", 20}, BadValue{"SkinInUse", -1},
                                            BadValue{"Rings", -5}, BadValue{"BestRound", -1}),
                          [](const auto& info) {
-                             return info.param.key + (info.param.value < 0 ? "Negative" : "TooHigh");
+                             return info.param.key +
+                                    (info.param.value < 0 ? "Negative" : "TooHigh");
                          });
 
 }  // namespace

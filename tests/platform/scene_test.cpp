@@ -111,7 +111,8 @@ TEST(Scene, WorldTransformsFollowTheParent) {
     EXPECT_NEAR(p.x, 15, 1e-4);
     EXPECT_NEAR(p.z, 0, 1e-4);
     child.transform().SetPosition({0, 0, 0});
-    EXPECT_NEAR(child.transform().localPosition().z, -10, 1e-4) << "world setter goes through the parent";
+    EXPECT_NEAR(child.transform().localPosition().z, -10, 1e-4)
+        << "world setter goes through the parent";
 
     GameObject& other = scene.CreateObject("O");
     other.transform().SetPosition({1, 2, 3});

@@ -1,3 +1,5 @@
+#include "platform/sqlite_store.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -9,7 +11,6 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/sqlite_store.h"
 #include "tests/support/game_fixture.h"
 
 namespace tr {
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SqliteStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("tr-store-" + std::to_string(::getpid()) + "-" +
@@ -77,7 +78,8 @@ TEST_F(SqliteStoreTest, KilledMidSaveLeavesAConsistentDatabase) {
         SqliteStore s(path);
         ASSERT_TRUE(s.persistent());
         const int first = s.GetInt("key0", -1);
-        for (int k = 1; k < 23; ++k) ASSERT_EQ(s.GetInt("key" + std::to_string(k), -1), first) << "key" << k;
+        for (int k = 1; k < 23; ++k)
+            ASSERT_EQ(s.GetInt("key" + std::to_string(k), -1), first) << "key" << k;
     }
 }
 

@@ -17,7 +17,7 @@ namespace tr::test {
 
 // Collects log lines while alive; silences stderr.
 class LogCapture {
-public:
+  public:
     LogCapture() {
         Log::SetQuiet(true);
         id_ = Log::AddSink([this](const std::string& level, const std::string& text) {
@@ -36,12 +36,12 @@ public:
     }
     std::vector<std::string> lines;
 
-private:
+  private:
     int id_;
 };
 
 class GameFixture : public ::testing::Test {
-protected:
+  protected:
     // Override to prepare the engine (store contents, platform) before the scene is built.
     virtual void BeforeScene() {}
 
