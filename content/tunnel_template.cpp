@@ -1,14 +1,55 @@
 #include "content/builders.h"
+#include "content/track_templates.h"
+#include "content/tunnel_texture.h"
 #include "platform/scene.h"
 #include "track/obstacle_generator.h"
+#include "track/scenery_generator.h"
 #include "track/tunnel_generator.h"
 
 namespace tr {
 
+namespace {
+
+std::vector<std::shared_ptr<Material>> BrickMaterials() {
+    // The bonus column's bricks cycle through these, bottom to top.
+    const Vec4 colours[] = {{0.90f, 0.25f, 0.25f, 1},
+                            {0.95f, 0.60f, 0.15f, 1},
+                            {0.95f, 0.85f, 0.20f, 1},
+                            {0.30f, 0.80f, 0.35f, 1},
+                            {0.25f, 0.55f, 0.95f, 1}};
+    std::vector<std::shared_ptr<Material>> out;
+    for (const Vec4& c : colours) {
+        auto m = std::make_shared<Material>();
+        m->name = "brick";
+        m->color = c;
+        out.push_back(m);
+    }
+    return out;
+}
+
+}  // namespace
+
 GameObject& BuildTunnelTemplate(Scene& scene) {
     GameObject& tunnel = scene.CreateTemplate("Tunnel");
-    tunnel.AddComponent<TunnelGenerator>();
-    tunnel.AddComponent<ObstacleGenerator>();
+    auto surface = std::make_shared<Material>();
+    surface->name = "tunnel";
+    surface->texture = MakeTunnelTexture();
+
+    TunnelGenerator& generator = tunnel.AddComponent<TunnelGenerator>();
+    generator.Materials = {surface};
+    generator.BrickMaterials = BrickMaterials();
+
+    ObstacleGenerator& obstacles = tunnel.AddComponent<ObstacleGenerator>();
+    obstacles.Tunnel = Ref<TunnelGenerator>(&generator);
+    obstacles.ObjectPrefabs = BuildObstaclePatterns(scene);
+    obstacles.RingPrefabs = BuildRingPatterns(scene);
+    obstacles.CrossObjectPrefabs = {BuildCrossObjectTemplate(scene)};
+    obstacles.WallPrefabs = {BuildWallTemplate(scene)};
+    obstacles.FinishLinePrefabs = {BuildFinishLineTemplate(scene)};
+
+    SceneryGenerator& scenery = tunnel.AddComponent<SceneryGenerator>();
+    scenery.Tunnel = Ref<TunnelGenerator>(&generator);
+    scenery.BuildingPrefabs = BuildBuildingTemplates(scene);
     return tunnel;
 }
 

@@ -1,0 +1,1 @@
+#include "obstacles/obstacle1_controller.h"
