@@ -1,6 +1,8 @@
 #include "core/utils.h"
 
 #include "core/archon.h"
+#include "obstacles/obstacle1_controller.h"
+#include "platform/game_object.h"
 #include "platform/engine.h"
 
 namespace tr {
@@ -33,6 +35,16 @@ bool Utils::ArrayContains(const std::vector<int>& list, int number) {
     for (int v : list)
         if (v == number) return true;
     return false;
+}
+
+Obstacle1Controller* Utils::GetObstacleController(GameObject& node) {
+    // The node itself, then at most three steps up.
+    GameObject* obj = &node;
+    for (int step = 0; step <= 3 && obj; ++step) {
+        if (auto* controller = obj->GetComponent<Obstacle1Controller>()) return controller;
+        obj = obj->transform().parent();
+    }
+    return nullptr;
 }
 
 }  // namespace tr
