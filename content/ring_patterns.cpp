@@ -1,0 +1,91 @@
+// The 12 ring patterns: lines, diagonals, arcs and zigzags of rings floating just above
+// the floor (pattern 7 floats high: it is collected with a jump). Each ring is an object
+// tagged "coin" with a sphere trigger and its mesh on a child, so that a collectible
+// component can spin the mesh while the trigger stays put.
+#include <vector>
+
+#include "content/shapes.h"
+#include "content/track_templates.h"
+#include "obstacles/obstacle1_controller.h"
+#include "platform/collider.h"
+#include "platform/scene.h"
+#include "track/obstacle_generator.h"
+
+namespace tr {
+
+namespace {
+
+struct Spot {
+    float angle;  // wall angle, degrees
+    float z;      // along the track
+};
+
+constexpr float kRingHeight = kFloor - 7.0f;  // ring centre from the axis
+constexpr float kHighRingHeight = 25.0f;
+constexpr float kRingSize = 9.0f;  // outer diameter, world units
+constexpr float kTriggerRadius = 5.0f;
+
+std::vector<Spot> Line(float angle, std::vector<float> zs) {
+    std::vector<Spot> out;
+    for (float z : zs) out.push_back({angle, z});
+    return out;
+}
+
+std::vector<Spot> Layout(int pattern) {
+    switch (pattern) {
+        case 0:
+            return Line(0, {20, 50, 80});
+        case 1:
+            return Line(0, {10, 40, 70, 100});
+        case 2:
+            return Line(30, {10, 40, 70, 100});
+        case 3:
+            return Line(-30, {10, 40, 70, 100});
+        case 4:
+            return {{-45, 10}, {-15, 40}, {15, 70}, {45, 100}};
+        case 5:
+            return {{45, 10}, {15, 40}, {-15, 70}, {-45, 100}};
+        case 6:
+            return {{-30, 60}, {0, 60}, {30, 60}};
+        case 7:
+            return Line(0, {10, 40, 70, 100});  // high
+        case 8:
+            return Line(55, {10, 40, 70, 100});
+        case 9:
+            return Line(-55, {10, 40, 70, 100});
+        case 10:
+            return {{-30, 0}, {0, 25}, {30, 50}, {0, 75}, {-30, 100}};
+        default: {
+            std::vector<Spot> out = Line(-20, {10, 40, 70, 100});
+            for (const Spot& s : Line(20, {10, 40, 70, 100})) out.push_back(s);
+            return out;
+        }
+    }
+}
+
+}  // namespace
+
+TemplateList BuildRingPatterns(Scene& scene) {
+    const auto torus = shapes::Torus(0.5f - 0.1f, 0.1f);
+    const auto gold = shapes::Colour("ring", {1.0f, 0.80f, 0.15f, 1});
+    gold->emission = Vec3(0.25f, 0.18f, 0.0f);
+    TemplateList out;
+    for (int i = 0; i < static_cast<int>(ObstacleGenerator::coin_counts.size()); ++i) {
+        GameObject& root = scene.CreateTemplate("Rings" + std::to_string(i));
+        GameObject& body = root.AddChild("Body");
+        body.AddComponent<Obstacle1Controller>();
+        const float h = i == 7 ? kHighRingHeight : kRingHeight;
+        for (const Spot& s : Layout(i)) {
+            GameObject& ring = body.AddChild("Ring");
+            ring.SetTag("coin");
+            ring.transform().SetLocalPosition(OnWall(s.angle, h, s.z));
+            ring.transform().SetLocalEulerAngles(Vec3(0, 0, s.angle));
+            ring.AddComponent<SphereCollider>().radius = kTriggerRadius;
+            shapes::AddMeshChild(ring, "Mesh", torus, gold, Vec3(0), Vec3(0), Vec3(kRingSize));
+        }
+        out.emplace_back(&root);
+    }
+    return out;
+}
+
+}  // namespace tr
