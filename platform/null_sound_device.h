@@ -1,6 +1,7 @@
 #pragma once
 // A silent sound device that keeps every source's state (clip, volume, pitch, loop,
-// playing) and ends a one-shot sound once the clip's length of game time has passed.
+// playing) and ends a one-shot sound once the clip's length of game time (scaled by the
+// pitch) has passed. Tests read the state back through source().
 #include <vector>
 
 #include "platform/sound_device.h"
@@ -8,7 +9,7 @@
 namespace tr {
 
 class NullSoundDevice : public SoundDevice {
-public:
+  public:
     struct Source {
         std::shared_ptr<const SoundClip> clip;
         float volume = 1, pitch = 1;
@@ -20,7 +21,11 @@ public:
         sources_.emplace_back();
         return static_cast<SourceId>(sources_.size() - 1);
     }
-    void SetClip(SourceId s, std::shared_ptr<const SoundClip> clip) override { at(s).clip = std::move(clip); }
+    void DestroySource(SourceId s) override { at(s) = Source{}; }
+    void SetClip(SourceId s, std::shared_ptr<const SoundClip> clip) override {
+        at(s).clip = std::move(clip);
+        at(s).playing = false;
+    }
     void SetVolume(SourceId s, float v) override { at(s).volume = v; }
     void SetPitch(SourceId s, float p) override { at(s).pitch = p; }
     void SetLoop(SourceId s, bool l) override { at(s).loop = l; }
@@ -29,7 +34,9 @@ public:
         at(s).elapsed = 0;
     }
     void Stop(SourceId s) override { at(s).playing = false; }
-    bool IsPlaying(SourceId s) const override { return sources_.at(static_cast<size_t>(s)).playing; }
+    bool IsPlaying(SourceId s) const override {
+        return sources_.at(static_cast<size_t>(s)).playing;
+    }
     void Update(float dt) override {
         for (Source& src : sources_) {
             if (!src.playing || src.loop || !src.clip) continue;
@@ -40,7 +47,7 @@ public:
     const Source& source(SourceId s) const { return sources_.at(static_cast<size_t>(s)); }
     size_t sourceCount() const { return sources_.size(); }
 
-private:
+  private:
     Source& at(SourceId s) { return sources_.at(static_cast<size_t>(s)); }
     std::vector<Source> sources_;
 };

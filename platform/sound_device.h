@@ -3,6 +3,13 @@
 //
 // A source plays one clip at a volume (0..1) and pitch, once or looped. Sources do not
 // attenuate by position; every distance effect in the game is a volume the game sets.
+//
+// Contract for every device:
+//   - SetClip stops the source (a playing source cannot change its clip underneath).
+//   - Play starts the current clip from its beginning; without a clip nothing plays.
+//   - A one-shot sound stops by itself at the end of its clip; a looped one never does.
+//   - IsPlaying is true from Play until Stop, SetClip or the end of a one-shot clip.
+// The device must outlive every source it handed out; install it before the scene is built.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,10 +25,13 @@ struct SoundClip {
 };
 
 class SoundDevice {
-public:
+  public:
     using SourceId = int;
     virtual ~SoundDevice() = default;
     virtual SourceId CreateSource() = 0;
+    virtual void DestroySource(SourceId /*s*/) {}
+    // Uploads a clip ahead of its first use, so that setting it later costs no allocation.
+    virtual void PrepareClip(const std::shared_ptr<const SoundClip>& /*clip*/) {}
     virtual void SetClip(SourceId s, std::shared_ptr<const SoundClip> clip) = 0;
     virtual void SetVolume(SourceId s, float volume) = 0;
     virtual void SetPitch(SourceId s, float pitch) = 0;

@@ -1,0 +1,119 @@
+#include "audio/audio.h"
+
+#include <cassert>
+
+#include "platform/engine.h"
+
+namespace tr {
+
+Ref<Audio> Audio::_Instance;
+
+Audio& Audio::Instance() {
+    if (!_Instance) {
+        Scene& scene = Engine::Current().scene();
+        Audio* found = scene.FindObjectOfType<Audio>();
+        assert(found && "the scene has no Audio");
+        _Instance = Ref<Audio>(found);
+        scene.KeepAlive(found->gameObject());
+    }
+    return *_Instance;
+}
+
+bool Audio::Exists() {
+    return _Instance ||
+           (Engine::HasCurrent() && Engine::Current().scene().FindObjectOfType<Audio>());
+}
+
+void Audio::Start() {
+    GameObject& self = gameObject();
+    AudioSource& music = self.AddComponent<AudioSource>();
+    music.SetLoop(true);
+    Music = Ref<AudioSource>(&music);
+
+    Sources.clear();
+    Sources.reserve(MAX_CHANNELS);
+    for (int i = 0; i < MAX_CHANNELS; ++i) Sources.emplace_back(&self.AddComponent<AudioSource>());
+
+    // Upload every clip now, so that no Play during the game has to.
+    SoundDevice& device = Engine::Current().sound();
+    for (auto& clip : Clips) device.PrepareClip(clip);
+
+    // Without a saved value sound is on; a saved value other than 1 means off.
+    KeyValueStore& store = Engine::Current().store();
+    SetSoundOn(!store.HasKey(kSoundOnKey) || store.GetInt(kSoundOnKey) == 1);
+}
+
+void Audio::SetSoundOn(bool value) {
+    _SoundOn = value;
+    if (value)
+        PlayMusic(eClip::Music1);
+    else
+        StopMusic();
+    Engine::Current().store().SetInt(kSoundOnKey, value ? 1 : 0);
+}
+
+void Audio::SetMusicOn(bool value) {
+    _MusicOn = value;
+    if (value)
+        PlayMusic(eClip::Music1);
+    else if (AudioSource* music = Music.get())
+        music->Stop();
+}
+
+AudioSource* Audio::Play(eClip clip, bool only_one) {
+    if (!_SoundOn) return nullptr;
+    const SoundClip* wanted = Clip(clip).get();
+    if (only_one && wanted) {
+        // The first source holding the clip decides: never the same clip twice at once.
+        for (const Ref<AudioSource>& ref : Sources) {
+            AudioSource* source = ref.get();
+            if (!source || source->clip().get() != wanted) continue;
+            if (source->isPlaying()) return nullptr;
+            return StartOn(*source, clip);
+        }
+    }
+    // A full pool drops the new sound rather than cut a playing one.
+    for (const Ref<AudioSource>& ref : Sources) {
+        AudioSource* source = ref.get();
+        if (source && (!source->HasClip() || !source->isPlaying())) return StartOn(*source, clip);
+    }
+    return nullptr;
+}
+
+// The pitch is left as it is: a source keeps whatever pitch an earlier holder gave it.
+AudioSource* Audio::StartOn(AudioSource& source, eClip clip) {
+    source.SetClip(Clip(clip));
+    source.Play();
+    source.SetLoop(false);
+    source.SetVolume(1);
+    return &source;
+}
+
+void Audio::PlayMusic(eClip clip) {
+    AudioSource* music = Music.get();
+    if (!music) return;
+    music->SetClip(Clip(clip));
+    music->SetVolume(1);
+    if (_SoundOn) music->Play();
+}
+
+void Audio::StopMusic() {
+    AudioSource* music = Music.get();
+    if (music && music->HasClip()) music->Stop();
+}
+
+void Audio::StopAllAudio() {
+    if (!_SoundOn) return;
+    // Position 6 is spared (15 of the 16 sources stop); nothing calls this today.
+    for (size_t i = 0; i < Sources.size(); ++i) {
+        AudioSource* source = Sources[i].get();
+        if (i != 6 && source && source->HasClip()) source->Stop();
+    }
+}
+
+void Audio::RemapRefs(const CloneMap& map) {
+    for (Ref<AudioSource>& s : Sources) map.Remap(s);
+    map.Remap(Music);
+}
+
+}  // namespace tr

@@ -1,0 +1,152 @@
+#include "platform/openal_sound_device.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <cassert>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/null_sound_device.h"
+
+namespace tr {
+
+struct OpenAlSoundDevice::State {
+    struct Source {
+        ALuint id = 0;
+        bool alive = false;
+        bool hasClip = false;
+    };
+    struct Buffer {
+        ALuint id = 0;
+        std::shared_ptr<const SoundClip> clip;  // keeps the key's address from being reused
+    };
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::vector<Source> sources;
+    std::unordered_map<const SoundClip*, Buffer> buffers;
+
+    ALuint BufferFor(const std::shared_ptr<const SoundClip>& clip) {
+        auto it = buffers.find(clip.get());
+        if (it != buffers.end()) return it->second.id;
+        Buffer b;
+        b.clip = clip;
+        alGenBuffers(1, &b.id);
+        alBufferData(b.id, AL_FORMAT_MONO16, clip->samples.data(),
+                     static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)),
+                     clip->sampleRate);
+        buffers.emplace(clip.get(), b);
+        return b.id;
+    }
+    ALuint Id(SourceId s) const {
+        assert(s >= 0 && size_t(s) < sources.size() && sources[size_t(s)].alive);
+        return sources[size_t(s)].id;
+    }
+};
+
+OpenAlSoundDevice::OpenAlSoundDevice(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+std::unique_ptr<OpenAlSoundDevice> OpenAlSoundDevice::Open(const char* device_name) {
+    ALCdevice* device = alcOpenDevice(device_name);
+    if (!device) return nullptr;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    // The listener stays at the origin; sources are placed on it (see CreateSource).
+    alListener3f(AL_POSITION, 0, 0, 0);
+    auto state = std::make_unique<State>();
+    state->device = device;
+    state->context = context;
+    return std::unique_ptr<OpenAlSoundDevice>(new OpenAlSoundDevice(std::move(state)));
+}
+
+std::unique_ptr<SoundDevice> OpenAlSoundDevice::CreateOrNull(const char* device_name) {
+    if (auto device = Open(device_name)) return device;
+    Log::Warning("no audio device could be opened; the game runs without sound");
+    return std::make_unique<NullSoundDevice>();
+}
+
+OpenAlSoundDevice::~OpenAlSoundDevice() {
+    for (auto& s : state_->sources)
+        if (s.alive) {
+            alSourceStop(s.id);
+            alDeleteSources(1, &s.id);
+        }
+    for (auto& [clip, b] : state_->buffers) alDeleteBuffers(1, &b.id);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(state_->context);
+    alcCloseDevice(state_->device);
+}
+
+const char* OpenAlSoundDevice::deviceName() const {
+    return alcGetString(state_->device, ALC_DEVICE_SPECIFIER);
+}
+
+SoundDevice::SourceId OpenAlSoundDevice::CreateSource() {
+    State::Source src;
+    alGenSources(1, &src.id);
+    src.alive = true;
+    alSourcei(src.id, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(src.id, AL_POSITION, 0, 0, 0);
+    alSourcef(src.id, AL_ROLLOFF_FACTOR, 0);
+    // Reuse a freed slot so ids stay small.
+    for (size_t i = 0; i < state_->sources.size(); ++i)
+        if (!state_->sources[i].alive) {
+            state_->sources[i] = src;
+            return static_cast<SourceId>(i);
+        }
+    state_->sources.push_back(src);
+    return static_cast<SourceId>(state_->sources.size() - 1);
+}
+
+void OpenAlSoundDevice::DestroySource(SourceId s) {
+    ALuint id = state_->Id(s);
+    alSourceStop(id);
+    alDeleteSources(1, &id);
+    state_->sources[size_t(s)] = State::Source{};
+}
+
+void OpenAlSoundDevice::PrepareClip(const std::shared_ptr<const SoundClip>& clip) {
+    if (clip) state_->BufferFor(clip);
+}
+
+void OpenAlSoundDevice::SetClip(SourceId s, std::shared_ptr<const SoundClip> clip) {
+    ALuint id = state_->Id(s);
+    // AL refuses a new buffer on a playing source.
+    alSourceStop(id);
+    alSourcei(id, AL_BUFFER, clip ? ALint(state_->BufferFor(clip)) : 0);
+    state_->sources[size_t(s)].hasClip = clip != nullptr;
+}
+
+void OpenAlSoundDevice::SetVolume(SourceId s, float volume) {
+    alSourcef(state_->Id(s), AL_GAIN, volume);
+}
+
+void OpenAlSoundDevice::SetPitch(SourceId s, float pitch) {
+    alSourcef(state_->Id(s), AL_PITCH,
+              pitch > 0 ? pitch : 0.0f);  // AL takes no negative (or NaN) pitch
+}
+
+void OpenAlSoundDevice::SetLoop(SourceId s, bool loop) {
+    alSourcei(state_->Id(s), AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+void OpenAlSoundDevice::Play(SourceId s) {
+    ALuint id = state_->Id(s);
+    if (state_->sources[size_t(s)].hasClip) alSourcePlay(id);  // restarts a playing source
+}
+
+void OpenAlSoundDevice::Stop(SourceId s) { alSourceStop(state_->Id(s)); }
+
+bool OpenAlSoundDevice::IsPlaying(SourceId s) const {
+    ALint st = AL_STOPPED;
+    alGetSourcei(state_->Id(s), AL_SOURCE_STATE, &st);
+    return st == AL_PLAYING;
+}
+
+}  // namespace tr
