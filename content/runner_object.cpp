@@ -1,13 +1,217 @@
+// The runner object: the character with its contact collider, its effect objects, the
+// reward labels, and the templates it copies (skins, lost ring, bonus brick).
+//
+// Scale: the runner object is scaled by kRunnerScale, so a model about one unit tall
+// stands ten world units high and its feet, at local y -0.46 from the object, touch the
+// tunnel wall five units below the runner's track circle.
+#include <array>
+#include <string>
+
 #include "content/builders.h"
+#include "content/shapes.h"
+#include "platform/animator.h"
+#include "platform/collider.h"
+#include "platform/mesh.h"
+#include "platform/particle_system.h"
+#include "platform/physics.h"
 #include "platform/scene.h"
+#include "platform/text_label.h"
+#include "runner/bonus_brick_controller.h"
+#include "runner/lost_ring_controller.h"
 #include "runner/player_controller.h"
+#include "runner/reward_text_controller.h"
 
 namespace tr {
+namespace {
+
+constexpr float kRunnerScale = 10.0f;
+constexpr int kSkins = 20;
+
+// The states the runner's triggers lead to. A one-shot state runs back into "Run".
+std::shared_ptr<const AnimatorController> RunnerAnimations() {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Idle", 2.0f, true, ""},
+                 {"Run", 0.5f, true, ""},
+                 {"Falling", 0.77f, false, "Run"},
+                 {"Hit", 0.4f, false, "Run"},
+                 {"Death", 1.0f, false, ""}};
+    // Death holds until a new model is put on; everything else answers every trigger.
+    for (const char* from : {"Idle", "Run", "Falling", "Hit"})
+        for (const char* to : {"Run", "Idle", "Falling", "Hit", "Death"})
+            c->transitions.push_back({to, from, to});
+    c->transitions.push_back({"Idle", "Death", "Idle"});
+    return c;
+}
+
+// One simple figure per skin, its feet at the model's origin: legs, body, arms, head.
+Ref<GameObject> BuildSkin(Scene& scene, int index,
+                          const std::shared_ptr<const AnimatorController>& anim) {
+    static const std::array<Vec3, kSkins> kBody = {
+        {{0.95f, 0.35f, 0.20f}, {0.20f, 0.55f, 0.95f}, {0.25f, 0.80f, 0.35f},
+         {0.95f, 0.80f, 0.20f}, {0.70f, 0.30f, 0.85f}, {0.95f, 0.45f, 0.70f},
+         {0.20f, 0.80f, 0.80f}, {0.55f, 0.55f, 0.60f}, {0.85f, 0.15f, 0.20f},
+         {0.30f, 0.30f, 0.35f}, {0.95f, 0.95f, 0.95f}, {0.55f, 0.35f, 0.20f},
+         {0.60f, 0.90f, 0.20f}, {0.15f, 0.30f, 0.70f}, {1.00f, 0.60f, 0.10f},
+         {0.45f, 0.20f, 0.55f}, {0.90f, 0.75f, 0.55f}, {0.10f, 0.60f, 0.45f},
+         {0.80f, 0.80f, 0.30f}, {0.95f, 0.25f, 0.55f}}};
+    const Vec3 c = kBody[static_cast<size_t>(index)];
+    auto body = shapes::Colour("skin" + std::to_string(index), Vec4(c, 1));
+    auto limbs = shapes::Colour("skin" + std::to_string(index) + "-limbs", Vec4(c * 0.6f, 1));
+    auto head = shapes::Colour("skin-head", Vec4(0.96f, 0.80f, 0.66f, 1));
+    const auto box = shapes::Box();
+
+    GameObject& model = scene.CreateTemplate("Skin" + std::to_string(index));
+    model.AddComponent<Animator>().controller = anim;
+    shapes::AddMeshChild(model, "LegL", box, limbs, {-0.1f, 0.21f, 0}, Vec3(0),
+                         {0.14f, 0.42f, 0.16f});
+    shapes::AddMeshChild(model, "LegR", box, limbs, {0.1f, 0.21f, 0}, Vec3(0),
+                         {0.14f, 0.42f, 0.16f});
+    shapes::AddMeshChild(model, "Body", box, body, {0, 0.62f, 0}, Vec3(0), {0.4f, 0.4f, 0.24f});
+    shapes::AddMeshChild(model, "ArmL", box, limbs, {-0.26f, 0.62f, 0}, Vec3(0),
+                         {0.1f, 0.36f, 0.12f});
+    shapes::AddMeshChild(model, "ArmR", box, limbs, {0.26f, 0.62f, 0}, Vec3(0),
+                         {0.1f, 0.36f, 0.12f});
+    shapes::AddMeshChild(model, "Head", shapes::Sphere(), head, {0, 0.97f, 0}, Vec3(0),
+                         Vec3(0.28f));
+    return Ref<GameObject>(&model);
+}
+
+// An effect object, off until the runner switches it on.
+ParticleSystem& Effect(GameObject& runner, const std::string& name, const Vec3& position,
+                       const Vec3& euler) {
+    GameObject& o = runner.AddChild(name);
+    o.SetActive(false);
+    o.transform().SetLocalPosition(position);
+    o.transform().SetLocalEulerAngles(euler);
+    ParticleSystem& ps = o.AddComponent<ParticleSystem>();
+    ps.playOnAwake = false;
+    return ps;
+}
+
+void BuildEffects(GameObject& runner, PlayerController& player) {
+    // Trail: a stream of small sparks left behind along the track.
+    ParticleSystem& trail = Effect(runner, "Trail", {0, -0.4f, -0.2f}, {0, 180, 0});
+    trail.startSize = 1.2f;
+    trail.startSpeed = 8;
+    trail.startLifetime = 0.6f;
+    trail.emissionRate = 40;
+    trail.spread = 0.3f;
+    trail.startColor = {0.4f, 0.8f, 1.0f, 0.9f};
+    trail.endColor = {0.2f, 0.4f, 1.0f, 0};
+    player.ParticleStream = Ref<GameObject>(&trail.gameObject());
+
+    // Rocket: flames pushed out under the rising runner.
+    ParticleSystem& rocket = Effect(runner, "Rocket", {0, -0.5f, 0}, {90, 0, 0});
+    rocket.startSize = 3;
+    rocket.startSpeed = 40;
+    rocket.startLifetime = 0.5f;
+    rocket.emissionRate = 80;
+    rocket.spread = 0.25f;
+    rocket.startColor = {1.0f, 0.75f, 0.2f, 1};
+    rocket.endColor = {1.0f, 0.2f, 0.05f, 0};
+    player.UpParticleStream = Ref<GameObject>(&rocket.gameObject());
+
+    // Shield: a glowing bubble round the character.
+    ParticleSystem& shield = Effect(runner, "Shield", {0, 0.1f, 0}, {0, 0, 0});
+    shield.startSize = 2;
+    shield.startSpeed = 2;
+    shield.startLifetime = 0.8f;
+    shield.emissionRate = 30;
+    shield.spread = 1;
+    shield.startColor = {0.3f, 0.7f, 1.0f, 0.8f};
+    shield.endColor = {0.3f, 0.7f, 1.0f, 0};
+    player.ShieldParticles = Ref<GameObject>(&shield.gameObject());
+
+    // Dash: streaks blown backwards.
+    ParticleSystem& dash = Effect(runner, "Dash", {0, 0.1f, -0.3f}, {0, 180, 0});
+    dash.startSize = 1.5f;
+    dash.startSpeed = 60;
+    dash.startLifetime = 0.25f;
+    dash.emissionRate = 120;
+    dash.spread = 0.4f;
+    dash.startColor = {1, 1, 1, 0.9f};
+    dash.endColor = {0.6f, 0.8f, 1, 0};
+    player.DashParticles = Ref<GameObject>(&dash.gameObject());
+
+    // Explosion: one burst when the run is lost.
+    ParticleSystem& boom = Effect(runner, "Explosion", {0, 0.2f, 0}, {0, 0, 0});
+    boom.burst = 80;
+    boom.looping = false;
+    boom.duration = 0.1f;
+    boom.emissionRate = 0;
+    boom.startSize = 4;
+    boom.startSpeed = 35;
+    boom.startLifetime = 1.2f;
+    boom.spread = 1;
+    boom.gravity = {0, -30, 0};
+    boom.startColor = {1.0f, 0.6f, 0.1f, 1};
+    boom.endColor = {0.3f, 0.1f, 0.05f, 0};
+    boom.maxParticles = 120;
+    player.Explosion = Ref<GameObject>(&boom.gameObject());
+}
+
+RewardTextController& RewardLabel(GameObject& runner, const std::string& name,
+                                  const std::string& text, const Vec4& colour, float height) {
+    GameObject& o = runner.AddChild(name);
+    o.SetActive(false);
+    o.transform().SetLocalPosition({0, height, 3});
+    TextLabel& label = o.AddComponent<TextLabel>();
+    label.text = text;
+    label.size = 5;
+    label.color = colour;
+    o.AddComponent<RewardTextAnimation>().rise = 0.5f;  // local units: 5 world units
+    return o.AddComponent<RewardTextController>();
+}
+
+Ref<GameObject> BuildLostRing(Scene& scene) {
+    GameObject& ring = scene.CreateTemplate("LostRing");
+    ring.AddComponent<LostRingController>();
+    auto gold = shapes::Colour("lost_ring", {1, 0.8f, 0.2f, 1});
+    gold->emission = {0.3f, 0.2f, 0};
+    shapes::AddMeshChild(ring, "Mesh", shapes::Torus(3, 0.7f), gold, Vec3(0));
+    return Ref<GameObject>(&ring);
+}
+
+Ref<GameObject> BuildBonusBrick(Scene& scene) {
+    GameObject& brick = scene.CreateTemplate("BonusBrick");
+    // The mesh on a child, so that the brick itself keeps scale 1 in the column.
+    GameObject& mesh = shapes::AddMeshChild(brick, "Mesh", shapes::Box(),
+                                            shapes::Colour("brick", {0.8f, 0.8f, 0.8f, 1}), Vec3(0),
+                                            Vec3(0), {44, 18, 8});
+    MeshRenderer& renderer = *mesh.GetComponent<MeshRenderer>();
+    BonusBrickController& controller = brick.AddComponent<BonusBrickController>();
+    controller.MeshRenderer = Ref<MeshRenderer>(&renderer);
+    // On the face towards the runner, who comes along the finish line's +z.
+    GameObject& text = brick.AddChild("Label");
+    text.transform().SetLocalPosition({0, 0, -4.5f});
+    TextLabel& label = text.AddComponent<TextLabel>();
+    label.size = 9;
+    controller.Text = Ref<TextLabel>(&label);
+    return Ref<GameObject>(&brick);
+}
+
+}  // namespace
 
 GameObject& BuildRunner(Scene& scene) {
     GameObject& runner = scene.CreateObject("Player");
     runner.SetTag("Player");
-    runner.AddComponent<PlayerController>();
+    runner.transform().SetLocalScale(Vec3(kRunnerScale));
+    PlayerController& player = runner.AddComponent<PlayerController>();
+    // The contact body: a sphere round the figure's middle.
+    runner.AddComponent<Rigidbody>();
+    SphereCollider& body = runner.AddComponent<SphereCollider>();
+    body.center = {0, 0.05f, 0};
+    body.radius = 0.4f;
+
+    const auto animations = RunnerAnimations();
+    for (int i = 0; i < kSkins; ++i) player.PlayerModels.push_back(BuildSkin(scene, i, animations));
+    BuildEffects(runner, player);
+    player.DistanceTextEffect = Ref<RewardTextController>(
+        &RewardLabel(runner, "DistanceText", "", {1, 0.9f, 0.3f, 1}, 1.6f));
+    player.ShieldTextEffect = Ref<RewardTextController>(
+        &RewardLabel(runner, "ShieldText", "Shield!", {0.4f, 0.8f, 1, 1}, 1.2f));
+    player.LostRing = BuildLostRing(scene);
+    player.BonusBrickPrefab = BuildBonusBrick(scene);
     return runner;
 }
 

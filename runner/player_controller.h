@@ -1,30 +1,145 @@
 #pragma once
-// The runner. (The runner issue fills in motion, hits and the win sequence.)
+// The runner: the player's character, one component on the runner's object.
+//
+// Once per frame (Update) it reads the keys and the first touch, turns around the tunnel
+// axis, speeds up towards the track speed, advances its track distance and places the
+// character and the main camera from the track's queries; behind the main menu it runs the
+// menu course by itself. Near the finish it hands over to the win sequence. Contacts
+// (OnTriggerEnter) count pickups and cost rings. The work is split by concern:
+//   player_controller.cpp   the per-frame step, placement, reset, skin, footsteps
+//   player_contacts.cpp     contacts, rings, lost rings, the distance label
+//   player_win_sequence.cpp the finish: rise along the bonus bricks
+//   player_jump.cpp         jump and dash
+//
+// Geometry: at track distance d the track gives the centre P(d), the Euler rotation R(d)
+// and the radius r(d). The runner's angle `Rotation` (radians, 0 at the bottom, positive
+// towards the track frame's +x) puts it at the track-frame offset (h sin a, -h cos a, 0).
+#include <string>
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/math.h"
 
 namespace tr {
 
+class Animator;
+class AudioSource;
+class BonusBrickController;
+class Camera;
 class GameObject;
+class RewardTextController;
+class TextLabel;
+class TunnelGenerator;
 
 class PlayerController : public ComponentOf<PlayerController> {
-public:
-    std::vector<Ref<GameObject>> PlayerModels;
-    float Distance = 0;
-    bool InMenu = false;
+  public:
+    // Class-wide: the radius rolling obstacles ride at, and one that nothing reads.
+    static constexpr float EdgeRadius = 45.0f;
+    static constexpr float EdgeRadius2 = 55.0f;
+    static constexpr float kRunnerInset = 5.0f;  // the character runs this far inside the wall
 
-    void ResetPlayer(bool /*reset_speed*/, bool menu) {
-        InMenu = menu;
-        _TotalRings = 0;
-    }
-    int TotalRings() const { return _TotalRings; }
-    void SetTotalRings(int v) { _TotalRings = v; }
-    int GetTotalRingsWithBonus() const { return _TotalRings; }
+    // Set by the scene.
+    std::vector<Ref<GameObject>> PlayerModels;  // one template per skin
+    Ref<GameObject> ParticleStream;             // trail under the running character
+    Ref<GameObject> UpParticleStream;           // rocket of the win sequence
+    Ref<GameObject> ShieldParticles;
+    Ref<GameObject> DashParticles;
+    Ref<RewardTextController> DistanceTextEffect;
+    Ref<RewardTextController> ShieldTextEffect;
+    Ref<GameObject> Explosion;         // shown when the run is lost
+    Ref<GameObject> LostRing;          // template of a flying lost ring
+    Ref<GameObject> BonusBrickPrefab;  // template of one bonus brick
+    Ref<GameObject> Tracker;           // referenced only
+    Ref<TextLabel> DebugText;          // referenced only
+
+    float Distance = 0;   // track distance, world units; set by ResetPlayer
+    bool InMenu = false;  // runs the menu course
+
+    // Motion and control.
+    void ResetPlayer(bool reset_speed, bool menu);
+    void SetPlayerSkin();
+    void StartFootstepsSound();
+    void StopFootstepsSound();
+    void Stop();
     int SkinCount() const { return static_cast<int>(PlayerModels.size()); }
 
-private:
-    int _TotalRings = 0;
+    // Hits, rings and shield.
+    int TotalRings() const { return _TotalRings; }
+    void SetTotalRings(int v) { _TotalRings = v; }
+    void AddRings(int count);
+    void LoseRings(int count);
+    void CheckDistance(float prev, float curr);
+
+    // Finish and win sequence.
+    void StartWinSequence();
+    void DoWinSequence();
+    int GetTotalRingsWithBonus() const;
+
+    // Jump and dash.
+    void StartJump();
+
+    // Read-only views of the private state, for the HUD, the pilot and the tests.
+    float GetSpeed() const { return Speed; }
+    float GetRotation() const { return Rotation; }
+    float GetRotationSpeed() const { return RotationSpeed; }
+    float GetIterations() const { return Iterations; }
+    float GetCamFollowDistance() const { return CamFollowDistance; }
+    float GetMaxRotation() const { return MaxRotation; }
+    bool GetJumpPhase2() const { return JumpPhase2; }
+    float GetJumpTime() const { return JumpTime; }
+    float GetJumpDirection() const { return JumpDirection; }
+    bool GetAllowDash() const { return AllowDash; }
+    float GetDashTime() const { return DashTime; }
+    int GetShield() const { return Shield; }
+    bool IsWinSequence() const { return WinSequence; }
+    float GetWinSequenceFloatDistance() const { return WinSequenceFloatDistance; }
+    float GetWinSequenceFloatDistanceMax() const { return WinSequenceFloatDistanceMax; }
+    const std::vector<Ref<BonusBrickController>>& GetBonusBricks() const { return BonusBricks; }
+    Ref<AudioSource> GetFootstepsSound() const { return FootstepsSound; }
+    Ref<AudioSource> GetRocketSound() const { return RocketSound; }
+    Ref<GameObject> GetPlayerModel() const { return PlayerModel; }
+    Ref<Animator> GetCharacterAnimator() const { return CharacterAnimator; }
+
+    void Update() override;
+    void OnTriggerEnter(GameObject& other) override;
+    void RemapRefs(const CloneMap& map) override;
+
+  private:
+    // One frame's steps; each returns false when the frame ends early.
+    bool RunStep(TunnelGenerator& track, float base_radius, float dt);
+    bool MenuStep(TunnelGenerator& track, float base_radius, float dt);
+    void JumpStep(float dt);
+    // Places the character at d, h from the axis; returns the averaged rotation used.
+    Vec3 PlaceCharacter(const TunnelGenerator& track, float d, float h);
+    void PlaceCameraRun(const Vec3& rbar);
+    void PlaceCameraMenu(const TunnelGenerator& track, float d, float h, const Vec3& rbar);
+    void MoveCamera(const Vec3& target, const Vec3& rbar);
+    void SetTrigger(const char* trigger);
+    Camera* MainCamera();
+
+    float Speed = 5;                 // world units per second
+    float Rotation = 0;              // radians, within +-MaxRotation
+    float RotationSpeed = 0;         // radians per second
+    float MaxRotationSpeed = 2;      // a held key; the scale of touch steering
+    float MaxRotation = 1.0995574f;  // 63 degrees
+    float Iterations = 1;            // placement smoothing divisor
+    float CamFollowDistance = 40;    // start distance; the menu camera's lag
+    bool JumpPhase2 = false;         // this swipe has already jumped or dashed
+    float JumpTime = 0;              // jump phase, 0 .. 0.5
+    float JumpDirection = 0;         // phase per second: +1.3, -1.3 or 0
+    bool AllowDash = true;           // this jump may still dash
+    float DashTime = -1;             // seconds of dash left; negative: no dash
+    int Shield = 0;                  // 1 while a shield is held
+    int _TotalRings = 0;             // rings of this run
+    bool WinSequence = false;
+    float WinSequenceFloatDistance = 0;     // risen so far, world units
+    float WinSequenceFloatDistanceMax = 0;  // where the rise ends
+    std::vector<Ref<BonusBrickController>> BonusBricks;
+    Ref<AudioSource> FootstepsSound;  // looped, kept for every later level
+    Ref<AudioSource> RocketSound;
+    Ref<GameObject> PlayerModel;
+    Ref<Animator> CharacterAnimator;
+    Ref<Camera> main_camera_;  // cached lookup
 };
 
 }  // namespace tr

@@ -3,6 +3,7 @@
 // a silent sound device and a fixed frame time. Tests drive frames and feed input.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,15 @@ class GameFixture : public ::testing::Test {
         }
     }
     void Frame(float dt = 1.0f / 60.0f) { Frames(1, dt); }
+    // Runs frames, calling feed(i) between the input's BeginFrame and the tick, so that it can
+    // hold keys and add touches for frame i.
+    void Frames(int n, float dt, const std::function<void(int)>& feed) {
+        for (int i = 0; i < n; ++i) {
+            engine->input().BeginFrame();
+            feed(i);
+            engine->Tick(dt);
+        }
+    }
 
     GameManager& manager() { return Archon::Instance().GameManager(); }
     Archon& archon() { return Archon::Instance(); }

@@ -1,0 +1,62 @@
+#include "runner/bonus_brick_controller.h"
+
+#include <cmath>
+
+#include "core/archon.h"
+#include "core/game_manager.h"
+#include "platform/engine.h"
+#include "platform/mesh.h"
+#include "platform/text_label.h"
+#include "track/tunnel_generator.h"
+
+namespace tr {
+
+std::string BonusBrickController::FormatMultiplier(float multiplier) {
+    const long tenths = std::lround(static_cast<double>(multiplier) * 10.0);
+    std::string s = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) s += "." + std::to_string(std::labs(tenths % 10));
+    return s;
+}
+
+void BonusBrickController::SetMultiplier(float multiplier, int index) {
+    Index = index;
+    if (TextLabel* label = Text.get()) label->text = "x" + FormatMultiplier(multiplier);
+    const TunnelGenerator* track = Archon::Instance().GameManager().TunnelGenerator.get();
+    if (tr::MeshRenderer* renderer = MeshRenderer.get();
+        renderer && track && !track->BrickMaterials.empty()) {
+        const size_t n = track->BrickMaterials.size();
+        const auto& material = track->BrickMaterials[static_cast<size_t>(index) % n];
+        if (renderer->materials.empty())
+            renderer->materials.push_back(material);
+        else
+            renderer->materials[0] = material;
+    }
+    // A column along the finish line's local y: brick 2 at its origin.
+    transform().SetLocalPosition(Vec3(0, 20.0f * static_cast<float>(index) - 40.0f, 0));
+    transform().SetLocalRotation(Quat(1, 0, 0, 0));
+}
+
+void BonusBrickController::RemapRefs(const CloneMap& map) {
+    map.Remap(Text);
+    map.Remap(MeshRenderer);
+}
+
+void BonusBrickController::PresentBrick() {
+    Archon::Instance().GameManager().GameOver(true);
+    PresentTime = 0.01f;
+}
+
+void BonusBrickController::Update() {
+    if (PresentTime <= 0) return;
+    PresentTime += Engine::Current().time().delta;
+    if (PresentTime >= 0.5f) {
+        PresentTime = 0;
+        return;
+    }
+    // Out of the column towards the runner, by more each frame.
+    Vec3 p = transform().localPosition();
+    p.z += -1.5f * PresentTime;
+    transform().SetLocalPosition(p);
+}
+
+}  // namespace tr

@@ -1,0 +1,115 @@
+// The runner's contacts: pickups, hits, lost rings and the distance label.
+#include <string>
+
+#include "core/archon.h"
+#include "core/game_manager.h"
+#include "core/utils.h"
+#include "obstacles/obstacle1_controller.h"
+#include "obstacles/wall_controller.h"
+#include "platform/animator.h"
+#include "platform/engine.h"
+#include "platform/text_label.h"
+#include "runner/player_controller.h"
+#include "runner/reward_text_controller.h"
+#include "runner/runner_effects.h"
+#include "track/tunnel_generator.h"
+#include "ui/ui_controller.h"
+
+namespace tr {
+
+void PlayerController::OnTriggerEnter(GameObject& other) {
+    Archon& archon = Archon::Instance();
+    if (archon.GameManager().IsGameOver || InMenu) return;
+
+    if (other.CompareTag("shield")) {
+        PlayClip(eClip::Shield);
+        // A runner that holds a shield leaves the pickup where it is.
+        if (Shield <= 0) {
+            Shield = Shield + 1;
+            ActivateEffect(ShieldParticles);
+            Engine::Current().scene().Destroy(other);
+        }
+        if (ShieldTextEffect) ActivateEffect(Ref<GameObject>(&ShieldTextEffect->gameObject()));
+        return;
+    }
+    // The pickup's own component counts it (AddRings); the runner only plays the sound.
+    if (other.CompareTag("coin")) {
+        PlayClip(eClip::CollectRing);
+        return;
+    }
+    if (other.CompareTag("gold")) {
+        PlayClip(eClip::CollectNugget);
+        return;
+    }
+
+    // Anything else is a hit.
+    SetTrigger("Hit");
+    if (other.CompareTag("wall")) {
+        PlayClip(eClip::Hit);
+        // The wall's number sits on the contact object's parent; the shield is no help here.
+        if (GameObject* parent = other.transform().parent()) {
+            const WallController* wall = parent->GetComponent<WallController>();
+            const int n = wall ? wall->Rings : 0;
+            LoseRings(TotalRings() < n ? n : 5);
+        }
+    } else if (other.CompareTag("smash") && JumpTime > 0 && !AllowDash) {
+        PlayClip(eClip::Glass);  // broken by the dash: free
+    } else if (Shield < 1) {
+        PlayClip(eClip::Hit);
+        LoseRings(5);
+        Speed = 0;
+        DashTime = 0;  // ends a running dash at the next jump step
+        archon.UIController().UpdateShield(Shield);
+    } else {
+        DeactivateEffect(ShieldParticles);
+        Shield = 0;
+    }
+
+    // A runner left without rings leaves the obstacle in place.
+    if (TotalRings() >= 1) {
+        if (Obstacle1Controller* obstacle = Utils::GetObstacleController(other)) obstacle->FlyUp();
+    }
+}
+
+void PlayerController::AddRings(int count) { SetTotalRings(TotalRings() + count); }
+
+void PlayerController::LoseRings(int count) {
+    SetTotalRings(TotalRings() - count);
+
+    // Exactly `count` rings fly, even when fewer were held. They belong to the track, so
+    // they go when it goes.
+    Scene& scene = Engine::Current().scene();
+    GameManager& manager = Archon::Instance().GameManager();
+    TunnelGenerator* track = manager.TunnelGenerator.get();
+    if (LostRing && track) {
+        const Vec3 position = transform().position();
+        const Quat rotation = transform().rotation();
+        for (int i = 0; i < count; ++i) {
+            GameObject& ring = scene.Instantiate(*LostRing, &track->gameObject());
+            ring.transform().SetPosition(position);
+            ring.transform().SetRotation(rotation);
+            ring.transform().SetLocalScale(Vec3(0.7f, 0.7f, 0.7f));
+        }
+    }
+
+    if (TotalRings() < 0) {
+        SetTotalRings(0);
+        SetTrigger("Death");
+        ActivateEffect(Explosion);
+        Speed = 0;
+        StopFootstepsSound();
+        manager.GameOver(false);
+    }
+}
+
+void PlayerController::CheckDistance(float prev, float curr) {
+    const int k = static_cast<int>(curr / 4000.0f);
+    const int k_prev = static_cast<int>(prev / 4000.0f);
+    if (k == k_prev || !DistanceTextEffect) return;
+    GameObject& label = DistanceTextEffect->gameObject();
+    ActivateEffect(Ref<GameObject>(&label));
+    if (TextLabel* text = label.GetComponentInChildren<TextLabel>(true))
+        text->text = std::to_string(k) + "K distance";
+}
+
+}  // namespace tr
