@@ -1,5 +1,7 @@
-// The buildings beside the track. The model (first child) is drawn facing its own -x; the
-// scenery generator turns it a quarter turn so that its front faces the track.
+// The buildings beside the track. Each model (the first child) is one merged mesh whose
+// front, with its lit band of windows, faces the model's -x; the scenery generator turns
+// it a quarter turn so that the front faces the track. One object per model keeps the
+// hundreds of copies a long track needs cheap.
 #include "content/shapes.h"
 #include "content/track_templates.h"
 #include "platform/scene.h"
@@ -38,24 +40,26 @@ const std::vector<Design>& Designs() {
     return designs;
 }
 
+constexpr Vec4 kWindows{1.0f, 0.88f, 0.50f, 1};
+
 }  // namespace
 
 TemplateList BuildBuildingTemplates(Scene& scene) {
-    const auto box = shapes::Box();
-    const auto windows = shapes::Colour("building_windows", {0.95f, 0.85f, 0.45f, 1});
-    windows->emission = Vec3(0.6f, 0.5f, 0.2f);
+    const std::shared_ptr<const Mesh> box = shapes::Box();
+    const auto material = shapes::Colour("building", {1, 1, 1, 1});  // colours from the mesh
     TemplateList out;
     for (const Design& d : Designs()) {
+        std::vector<shapes::MergePart> parts;
+        for (const Block& b : d.blocks) {
+            parts.push_back({box, b.at, Vec3(0), b.size, d.colour});
+            parts.push_back({box, b.at + Vec3(-b.size.x * 0.5f - 0.5f, b.size.y * 0.3f, 0), Vec3(0),
+                             Vec3(1, 6, b.size.z * 0.7f), kWindows});
+        }
         GameObject& root = scene.CreateTemplate(std::string("Building") + d.name);
         GameObject& model = root.AddChild("Model");
-        const auto wall = shapes::Colour(std::string("building_") + d.name, d.colour);
-        for (const Block& b : d.blocks) {
-            shapes::AddMeshChild(model, "Block", box, wall, b.at, Vec3(0), b.size);
-            // A lit band of windows on the front (-x) face.
-            shapes::AddMeshChild(model, "Windows", box, windows,
-                                 b.at + Vec3(-b.size.x * 0.5f - 0.5f, b.size.y * 0.3f, 0), Vec3(0),
-                                 Vec3(1, 6, b.size.z * 0.7f));
-        }
+        model.AddComponent<MeshFilter>().mesh =
+            shapes::Merge(std::string("building_") + d.name, parts);
+        model.AddComponent<MeshRenderer>().materials = {material};
         out.emplace_back(&root);
     }
     return out;

@@ -173,6 +173,37 @@ std::shared_ptr<Mesh> Torus(float major, float minor, int sides, int tube_sides)
     return b.Build("torus");
 }
 
+std::shared_ptr<Mesh> Merge(const std::string& name, const std::vector<MergePart>& parts) {
+    std::vector<Vec3> vertices;
+    std::vector<Vec2> uvs;
+    std::vector<Vec4> colours;
+    std::vector<uint32_t> triangles;
+    for (const MergePart& part : parts) {
+        const Mat4 m = TRS(part.position, EulerToQuat(part.euler), part.scale);
+        const auto base = static_cast<uint32_t>(vertices.size());
+        for (const Vec3& v : part.mesh->vertices()) vertices.push_back(Vec3(m * Vec4(v, 1)));
+        uvs.insert(uvs.end(), part.mesh->uvs().begin(), part.mesh->uvs().end());
+        uvs.resize(vertices.size(), Vec2(0));
+        colours.resize(vertices.size(), part.colour);
+        // A mirroring scale turns the winding inside out; swap to keep the fronts outside.
+        const bool mirrored = part.scale.x * part.scale.y * part.scale.z < 0;
+        const auto& tri = part.mesh->triangles();
+        for (size_t t = 0; t + 2 < tri.size(); t += 3) {
+            triangles.push_back(base + tri[t]);
+            triangles.push_back(base + tri[mirrored ? t + 2 : t + 1]);
+            triangles.push_back(base + tri[mirrored ? t + 1 : t + 2]);
+        }
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = name;
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetUVs(std::move(uvs));
+    mesh->SetColors(std::move(colours));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
 std::shared_ptr<Material> Colour(const std::string& name, const Vec4& colour) {
     auto m = std::make_shared<Material>();
     m->name = name;

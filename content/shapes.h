@@ -7,6 +7,7 @@
 // texture-coordinate channel and normals recalculated from its triangles.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/game_object.h"
 #include "platform/math.h"
@@ -26,6 +27,17 @@ std::shared_ptr<Mesh> Sphere(int slices = 16, int stacks = 10);
 // circle, `minor` the tube's radius (outer radius major + minor).
 std::shared_ptr<Mesh> Torus(float major = 0.5f, float minor = 0.12f, int sides = 20,
                             int tube_sides = 8);
+
+// One mesh from several placed, scaled and coloured copies of others (vertex colours carry
+// each part's colour): a many-part model drawn as one object, which copies faster.
+struct MergePart {
+    std::shared_ptr<const Mesh> mesh;
+    Vec3 position{0};
+    Vec3 euler{0};
+    Vec3 scale{1};
+    Vec4 colour{1};
+};
+std::shared_ptr<Mesh> Merge(const std::string& name, const std::vector<MergePart>& parts);
 
 // A lit plain-colour material.
 std::shared_ptr<Material> Colour(const std::string& name, const Vec4& colour);

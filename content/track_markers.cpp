@@ -28,7 +28,6 @@ Ref<GameObject> BuildWallTemplate(Scene& scene) {
     TextLabel& text = label.AddComponent<TextLabel>();
     text.size = 14;
     text.color = Vec4(1, 1, 1, 1);
-    text.text = "0";
     wall.Text = Ref<TextLabel>(&text);
     return Ref<GameObject>(&root);
 }

@@ -166,9 +166,12 @@ void ObstacleGenerator::UpdateObjects(float distance) {
     constexpr float L = TunnelGenerator::SegmentLength;
     Scene& scene = *gameObject().scene();
     for (const TrackObj& record : TrackObjects) {
+        const float D = record.Distance;
+        // Far ahead nothing can happen to a record, switched on or off: skip it before
+        // touching the object (the handle test is the step's main cost).
+        if (D >= distance + 1500) continue;
         GameObject* obj = record.Object.get();
         if (!obj) continue;
-        const float D = record.Distance;
         if (obj->activeSelf()) {
             if (D < distance - 100) {
                 if (obj->transform().FirstChild()) {

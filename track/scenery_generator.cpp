@@ -57,9 +57,10 @@ void SceneryGenerator::UpdateObjects(float distance) {
     constexpr float L = TunnelGenerator::SegmentLength;
     Scene& scene = *gameObject().scene();
     for (const TrackObj& record : TrackObjects) {
+        const float D = record.Distance;
+        if (D >= distance + 15 * L) continue;  // far ahead: nothing can happen to it
         GameObject* building = record.Object.get();
         if (!building) continue;
-        const float D = record.Distance;
         if (building->activeSelf()) {
             if (D < distance - 2 * L) scene.Destroy(*building);
         } else if (D > distance - L && D < distance + 15 * L) {
