@@ -1,13 +1,17 @@
 #include "app/game_app.h"
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 
+#include "app/sdl_front_end.h"
 #include "content/game_scene.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/sqlite_store.h"
+#include "ui/ui_controller.h"
 
 namespace tr {
 
@@ -35,7 +39,8 @@ bool GameApp::Init() {
 
     AppSettings& settings = engine_->settings();
     settings.platform = options_.platform;
-    settings.systemLanguage = options_.language.empty() ? LanguageFromEnvironment() : options_.language;
+    settings.systemLanguage =
+        options_.language.empty() ? LanguageFromEnvironment() : options_.language;
 
     BuildGameScene(*engine_);
     return true;
@@ -59,11 +64,96 @@ void GameApp::Quit() {
     }
 }
 
+void GameApp::Back() {
+    if (Archon::Exists()) Archon::Instance().UIController().BackPressed();
+}
+
+namespace {
+
+bool WriteScreenshot(SdlFrontEnd& front_end, const std::string& path) {
+    std::string error;
+    if (front_end.SaveScreenshot(path, error)) return true;
+    Log::Error("cannot write the screenshot: " + error);
+    return false;
+}
+
+// A new file name in the data directory, from the local time.
+std::string ScreenshotPath(const std::string& dir) {
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    std::string path = dir + "/screenshot-" + stamp + ".png";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(path, ec); ++n)
+        path = dir + "/screenshot-" + stamp + "-" + std::to_string(n) + ".png";
+    return path;
+}
+
+}  // namespace
+
 int GameApp::RunHeadless() {
+    SdlFrontEnd front_end(*engine_);
+    std::string error;
+    const bool rendering = front_end.Open({true, options_.width, options_.height}, error);
+    if (!rendering)
+        Log::Warning("no offscreen rendering (" + error + "): the game runs without pictures");
+
     const long frames = options_.frames.value_or(kDefaultHeadlessFrames);
     for (long i = 0; i < frames; ++i) {
         engine_->input().BeginFrame();
         Frame(options_.dt);
+    }
+    int code = 0;
+    if (!options_.screenshot.empty()) {
+        if (!rendering) {
+            Log::Error("cannot write the screenshot " + options_.screenshot +
+                       ": nothing was rendered");
+            code = 1;
+        } else if (!WriteScreenshot(front_end, options_.screenshot)) {
+            code = 1;
+        }
+    }
+    Quit();
+    return code;
+}
+
+int GameApp::RunWindowed() {
+    SdlFrontEnd front_end(*engine_);
+    std::string error;
+    if (!front_end.Open({false, options_.width, options_.height}, error)) {
+        Log::Error(error + " (no display? try --headless)");
+        return 1;
+    }
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    long frame = 0;
+    bool quit = false;
+    while (!quit) {
+        engine_->input().BeginFrame();
+        const FrontEndRequests req = front_end.PumpEvents();
+        if (req.fullscreen) front_end.ToggleFullscreen();
+        if (req.back) Back();
+        quit = req.quit;
+        if (!quit) {
+            const auto now = Clock::now();
+            Frame(std::chrono::duration<float>(now - last).count());
+            last = now;
+            ++frame;
+            if (req.screenshot) {
+                const std::string path = ScreenshotPath(data_dir_);
+                if (WriteScreenshot(front_end, path)) Log::Info("screenshot saved to " + path);
+            }
+            quit = options_.frames && frame >= *options_.frames;
+        }
+        if (quit && !options_.screenshot.empty()) {
+            // The shown frame's buffer is gone after the swap: draw the same state again.
+            if (frame == 0 || req.quit) engine_->renderer()->Render(engine_->scene());
+            if (!WriteScreenshot(front_end, options_.screenshot)) {
+                Quit();
+                return 1;
+            }
+        }
+        front_end.Present();
     }
     Quit();
     return 0;

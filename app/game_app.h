@@ -1,9 +1,12 @@
 #pragma once
 // The application: sets up the data directory, the log, the engine and its devices,
-// builds the scene and runs the frames, headless or (with the front end) in a window.
+// builds the scene and runs the frames, headless or in a window (both through the SDL front
+// end, which renders; headless runs go on without pictures if no GL context can be made).
 //
 // Start-up, in this order: data directory -> log file -> engine -> store -> analytics ->
-// settings -> scene. Shutdown: progress is saved (if it was loaded), then the engine goes.
+// settings -> scene; the run opens the front end (window or offscreen surface, GL context,
+// renderer). Shutdown: progress is saved (if it was loaded), the front end closes, then the
+// engine goes.
 #include <memory>
 #include <string>
 
@@ -14,7 +17,7 @@ namespace tr {
 class Engine;
 
 class GameApp {
-public:
+  public:
     explicit GameApp(Options options);
     ~GameApp();
 
@@ -25,8 +28,13 @@ public:
     void Frame(float dt);
     // A clean quit: saves the progress if it changed since the last save.
     void Quit();
-    // Runs the headless loop: --frames frames (default kDefaultHeadlessFrames) of --dt.
+    // Runs the headless loop: --frames frames (default kDefaultHeadlessFrames) of --dt,
+    // rendered offscreen; --screenshot writes the last one. Exit code: 0, or 1 when the
+    // screenshot cannot be written.
     int RunHeadless();
+    // Runs in a window until the player quits (close button, Ctrl+Q) or --frames frames
+    // have run. Exit code 1 when no window can be opened.
+    int RunWindowed();
 
     Engine& engine() { return *engine_; }
     const Options& options() const { return options_; }
@@ -34,7 +42,10 @@ public:
 
     static constexpr long kDefaultHeadlessFrames = 600;
 
-private:
+    // Esc: the menus' back action.
+    void Back();
+
+  private:
     Options options_;
     std::string data_dir_;
     std::unique_ptr<Engine> engine_;

@@ -10,17 +10,9 @@ int RunGameCommand(const Options& options) {
         std::cerr << "tunnel-runner: --autoplay is not available yet\n";
         return 2;
     }
-    if (!options.screenshot.empty()) {
-        std::cerr << "tunnel-runner: --screenshot is not available yet\n";
-        return 2;
-    }
-    if (!options.headless) {
-        std::cerr << "tunnel-runner: the window is not available yet; use --headless\n";
-        return 2;
-    }
     GameApp app(options);
     if (!app.Init()) return 1;
-    return app.RunHeadless();
+    return options.headless ? app.RunHeadless() : app.RunWindowed();
 }
 
 }  // namespace tr

@@ -7,7 +7,12 @@
 
 namespace tr {
 
-float ParticleSystem::qualityScale = 1.0f;
+float ParticleSystem::EmissionScale(int quality_level) {
+    static constexpr float kScale[] = {0.35f, 0.6f, 1.0f, 1.0f};
+    if (quality_level < 0) return kScale[0];
+    if (quality_level > 3) return kScale[3];
+    return kScale[quality_level];
+}
 
 void ParticleSystem::Awake() {
     particles_.reserve(static_cast<size_t>(maxParticles));
@@ -18,7 +23,8 @@ void ParticleSystem::Play() {
     playing_ = true;
     time_ = 0;
     emit_accumulator_ = 0;
-    if (burst > 0) Emit(burst);
+    const float scale = EmissionScale(Engine::Current().settings().qualityLevel);
+    if (burst > 0) Emit(std::max(1, static_cast<int>(float(burst) * scale + 0.5f)));
 }
 
 void ParticleSystem::Stop() { playing_ = false; }
@@ -42,7 +48,10 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Vec3 dir(Rand01() * 2 - 1, Rand01() * 2 - 1, 0);
         dir = glm::normalize(Vec3(dir.x * spread, dir.y * spread, 1.0f - spread * 0.5f + 1e-3f));
-        particles_.push_back({origin, rot * dir * startSpeed, 0.0f, startLifetime, startSize});
+        Vec3 start = origin;
+        if (emitRadius > 0)
+            start += Vec3(Rand01() * 2 - 1, Rand01() * 2 - 1, Rand01() * 2 - 1) * emitRadius;
+        particles_.push_back({start, rot * dir * startSpeed, 0.0f, startLifetime, startSize});
     }
 }
 
@@ -56,7 +65,8 @@ void ParticleSystem::Update() {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!playing_) return;
     time_ += dt;
-    emit_accumulator_ += emissionRate * qualityScale * dt;
+    emit_accumulator_ +=
+        emissionRate * EmissionScale(Engine::Current().settings().qualityLevel) * dt;
     const int n = static_cast<int>(emit_accumulator_);
     emit_accumulator_ -= static_cast<float>(n);
     Emit(n);

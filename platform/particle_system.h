@@ -1,36 +1,45 @@
 #pragma once
 // A particle effect: emits camera-facing particles from its object while playing. It has
-// its own random stream, so effects never disturb the game's seeded draws.
+// its own random stream, so effects never disturb the game's seeded draws. Particles live
+// in world space (a moving emitter leaves a trail); the renderer draws each as a square
+// billboard of the particle's size, its colour running from startColor to endColor and its
+// size from 1 to endSizeScale times the start size over its life. The quality level scales
+// the emission rate and bursts (see EmissionScale).
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/mesh.h"
 
 namespace tr {
 
 class ParticleSystem : public ComponentOf<ParticleSystem> {
-public:
+  public:
     // Settings (the scene's).
-    float startSize = 1.0f;        // world units
-    float startSpeed = 5.0f;       // world units per second
-    float startLifetime = 1.0f;    // seconds
-    float emissionRate = 20.0f;    // particles per second while playing
-    int burst = 0;                 // particles emitted at once by Play()
-    float duration = 1.0f;         // seconds of emission per cycle
+    float startSize = 1.0f;      // world units
+    float startSpeed = 5.0f;     // world units per second
+    float startLifetime = 1.0f;  // seconds
+    float emissionRate = 20.0f;  // particles per second while playing
+    int burst = 0;               // particles emitted at once by Play()
+    float duration = 1.0f;       // seconds of emission per cycle
     bool looping = true;
     bool playOnAwake = true;
-    float spread = 0.5f;           // 0 = along the object's +z only, 1 = any direction
-    Vec3 gravity{0, 0, 0};         // world units per second squared
+    float spread = 0.5f;    // 0 = along the object's +z only, 1 = any direction
+    Vec3 gravity{0, 0, 0};  // world units per second squared
     Vec4 startColor{1, 1, 1, 1};
     Vec4 endColor{1, 1, 1, 0};
     bool additive = true;
     int maxParticles = 200;
+    float emitRadius = 0.0f;           // world units: particles start within this sphere
+    float endSizeScale = 1.0f;         // size at the end of the life, relative to the start
+    std::shared_ptr<Texture> texture;  // null: a soft round dot
 
     void Play();
-    void Stop();             // stops emitting; live particles run out
+    void Stop();  // stops emitting; live particles run out
     void Clear();
-    bool IsAlive() const;    // emitting, or particles still alive
+    bool IsAlive() const;  // emitting, or particles still alive
     bool isPlaying() const { return playing_; }
 
     struct Particle {
@@ -38,13 +47,13 @@ public:
         float age, lifetime, size;
     };
     const std::vector<Particle>& particles() const { return particles_; }
-    // Scales emission for the quality level (set by the renderer's settings).
-    static float qualityScale;
+    // The share of the emission kept at a quality level (0 Low .. 3 Ultra).
+    static float EmissionScale(int quality_level);
 
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void Emit(int count);
     float Rand01();
     std::vector<Particle> particles_;

@@ -1,0 +1,204 @@
+#include "app/sdl_input.h"
+
+#include <algorithm>
+
+namespace tr {
+namespace {
+
+bool MapKey(SDL_Keycode k, Key& out) {
+    switch (k) {
+        case SDLK_LEFT:
+            out = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            out = Key::Right;
+            return true;
+        case SDLK_UP:
+            out = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            out = Key::Down;
+            return true;
+        case SDLK_a:
+            out = Key::A;
+            return true;
+        case SDLK_d:
+            out = Key::D;
+            return true;
+        case SDLK_w:
+            out = Key::W;
+            return true;
+        case SDLK_s:
+            out = Key::S;
+            return true;
+        case SDLK_SPACE:
+            out = Key::Space;
+            return true;
+        case SDLK_ESCAPE:
+            out = Key::Escape;
+            return true;
+        case SDLK_RETURN:
+            out = Key::Return;
+            return true;
+        case SDLK_BACKSPACE:
+            out = Key::Backspace;
+            return true;
+        case SDLK_F11:
+            out = Key::F11;
+            return true;
+        case SDLK_F12:
+            out = Key::F12;
+            return true;
+        case SDLK_q:
+            out = Key::Q;
+            return true;
+        case SDLK_p:
+            out = Key::P;
+            return true;
+        case SDLK_m:
+            out = Key::M;
+            return true;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            out = Key::LeftCtrl;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void SdlInput::SetGeometry(int drawable_w, int drawable_h, float dpi_scale) {
+    width_ = drawable_w;
+    height_ = drawable_h;
+    dpi_ = dpi_scale > 0 ? dpi_scale : 1.0f;
+}
+
+Vec2 SdlInput::MousePixels(int x, int y) const {
+    return Vec2(float(x) * dpi_, float(height_) - float(y) * dpi_);
+}
+
+SdlInput::Pointer* SdlInput::Find(long id) {
+    for (Pointer& p : pointers_)
+        if (p.id == id && !p.lifted) return &p;
+    return nullptr;
+}
+
+void SdlInput::Press(long id, Vec2 pos) {
+    if (Find(id)) return;
+    Pointer p;
+    p.id = id;
+    p.touchId = 0;  // the lowest id not in use
+    while (std::any_of(pointers_.begin(), pointers_.end(),
+                       [&](const Pointer& q) { return q.touchId == p.touchId; }))
+        ++p.touchId;
+    p.position = pos;
+    p.began = true;
+    // The mouse is always the first touch when it is down.
+    if (id == -1)
+        pointers_.insert(pointers_.begin(), p);
+    else
+        pointers_.push_back(p);
+}
+
+void SdlInput::MoveTo(long id, Vec2 pos, Vec2 delta) {
+    if (Pointer* p = Find(id)) {
+        p->position = pos;
+        p->delta += delta;
+    }
+}
+
+void SdlInput::Lift(long id, Vec2 pos) {
+    if (Pointer* p = Find(id)) {
+        p->delta += pos - p->position;
+        p->position = pos;
+        p->lifted = true;
+    }
+}
+
+void SdlInput::Handle(const SDL_Event& e, Input& input, FrontEndRequests& req) {
+    switch (e.type) {
+        case SDL_QUIT:
+            req.quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input.Reset();
+                pointers_.clear();
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                req.resized = true;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = e.type == SDL_KEYDOWN;
+            Key k;
+            if (MapKey(e.key.keysym.sym, k)) input.SetKey(k, down);
+            if (down && !e.key.repeat) {
+                if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) req.quit = true;
+                if (e.key.keysym.sym == SDLK_ESCAPE) req.back = true;
+                if (e.key.keysym.sym == SDLK_F11) req.fullscreen = true;
+                if (e.key.keysym.sym == SDLK_F12) req.screenshot = true;
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            const Vec2 pos = MousePixels(e.button.x, e.button.y);
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            input.SetMouse(pos, down);
+            if (down)
+                Press(-1, pos);
+            else
+                Lift(-1, pos);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            const Vec2 pos = MousePixels(e.motion.x, e.motion.y);
+            input.SetMouse(pos, input.GetMouseButton());
+            MoveTo(-1, pos, Vec2(float(e.motion.xrel) * dpi_, -float(e.motion.yrel) * dpi_));
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Vec2 pos(e.tfinger.x * float(width_), (1.0f - e.tfinger.y) * float(height_));
+            const long id = static_cast<long>(e.tfinger.fingerId & 0x7FFFFFFF);
+            if (e.type == SDL_FINGERDOWN)
+                Press(id, pos);
+            else if (e.type == SDL_FINGERUP)
+                Lift(id, pos);
+            else
+                MoveTo(id, pos, Vec2(e.tfinger.dx * float(width_), -e.tfinger.dy * float(height_)));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void SdlInput::EmitTouches(Input& input) {
+    for (Pointer& p : pointers_) {
+        Touch t;
+        t.fingerId = p.touchId;
+        t.position = p.position;
+        t.deltaPosition = p.delta;
+        if (p.began)
+            t.phase = TouchPhase::Began;
+        else if (p.lifted)
+            t.phase = TouchPhase::Ended, p.ended = true;
+        else if (p.delta != Vec2(0))
+            t.phase = TouchPhase::Moved;
+        else
+            t.phase = TouchPhase::Stationary;
+        input.AddTouch(t);
+        p.began = false;
+        p.delta = Vec2(0);
+    }
+    std::erase_if(pointers_, [](const Pointer& p) { return p.ended; });
+}
+
+}  // namespace tr

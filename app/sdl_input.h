@@ -1,0 +1,53 @@
+#pragma once
+// SDL events into the engine's input state. Keys by their key code (so A and D stay A and D
+// on every layout); the left mouse button held down is the first touch, so a drag is a swipe;
+// SDL finger events are further touches (and the mouse events SDL makes up from them are
+// ignored). Positions and movements are in drawable pixels, y up.
+//
+// Per frame: Input::BeginFrame(), then Handle() for each event, then EmitTouches(), which
+// reports every pointer down this frame with its phase: Began in its first frame, Moved
+// when it moved, Stationary otherwise, and Ended in the frame after it lifted (a press and
+// release within one frame still shows as Began, then Ended).
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/input.h"
+
+namespace tr {
+
+// What the front end itself acts on.
+struct FrontEndRequests {
+    bool quit = false;        // the window's close button, or Ctrl+Q
+    bool back = false;        // Esc
+    bool fullscreen = false;  // F11: toggle
+    bool screenshot = false;  // F12
+    bool resized = false;     // the window's size changed
+};
+
+class SdlInput {
+  public:
+    // The drawable's size and pixels per window point, for converting positions.
+    void SetGeometry(int drawable_w, int drawable_h, float dpi_scale);
+    void Handle(const SDL_Event& e, Input& input, FrontEndRequests& requests);
+    void EmitTouches(Input& input);
+
+  private:
+    struct Pointer {
+        long id;      // -1 is the mouse, else SDL's finger id
+        int touchId;  // the touch's fingerId, kept while it is down
+        Vec2 position{0}, delta{0};
+        bool began = false, lifted = false, ended = false;
+    };
+    Pointer* Find(long id);
+    void Press(long id, Vec2 pos);
+    void MoveTo(long id, Vec2 pos, Vec2 delta);
+    void Lift(long id, Vec2 pos);
+    Vec2 MousePixels(int x, int y) const;
+
+    std::vector<Pointer> pointers_;  // in the order they went down
+    int width_ = 720, height_ = 1280;
+    float dpi_ = 1;
+};
+
+}  // namespace tr

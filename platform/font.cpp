@@ -1,0 +1,215 @@
+#include "platform/font.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+
+#include "platform/log.h"
+
+namespace tr {
+namespace {
+
+constexpr uint32_t kFirst = 32, kLast = 255;
+constexpr size_t kPerStyle = kLast - kFirst + 1;
+constexpr int kPadding = 5;  // atlas pixels of distance field around a glyph
+constexpr float kDistPerPixel = 128.0f / kPadding;
+constexpr int kAtlasWidth = 1024;
+
+bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::fseek(f, 0, SEEK_END);
+    const long n = std::ftell(f);
+    std::fseek(f, 0, SEEK_SET);
+    out.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    const bool ok = n > 0 && std::fread(out.data(), 1, out.size(), f) == out.size();
+    std::fclose(f);
+    return ok;
+}
+
+std::string FindFontFile(const char* file) {
+    static const char* kDirs[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF",
+                                  "/usr/share/fonts/dejavu",          "/usr/share/fonts/truetype",
+                                  "/usr/local/share/fonts",           "/usr/share/fonts"};
+    std::error_code ec;
+    for (const char* dir : kDirs) {
+        const std::string path = std::string(dir) + "/" + file;
+        if (std::filesystem::is_regular_file(path, ec)) return path;
+    }
+    return "";
+}
+
+struct Baked {
+    std::vector<unsigned char> pixels;  // top-down rows
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    float advance = 0;  // atlas pixels
+};
+
+}  // namespace
+
+const Font* Font::Default() {
+    static std::once_flag once;
+    static std::unique_ptr<Font> font;
+    std::call_once(once, [] {
+        const std::string regular = FindFontFile("DejaVuSans.ttf");
+        if (regular.empty()) {
+            Log::Error(
+                "DejaVu Sans (DejaVuSans.ttf) is not installed: text is not drawn "
+                "(install fonts-dejavu-core)");
+            return;
+        }
+        std::string error;
+        font = Load(regular, FindFontFile("DejaVuSans-Bold.ttf"), &error);
+        if (!font) Log::Error("cannot load the font: " + error);
+    });
+    return font.get();
+}
+
+std::unique_ptr<Font> Font::Load(const std::string& regular_path, const std::string& bold_path,
+                                 std::string* error) {
+    std::vector<unsigned char> data[2];
+    stbtt_fontinfo info[2];
+    const std::string paths[2] = {regular_path, bold_path.empty() ? regular_path : bold_path};
+    for (int s = 0; s < 2; ++s) {
+        if (!ReadFile(paths[s], data[s]) ||
+            !stbtt_InitFont(&info[s], data[s].data(),
+                            stbtt_GetFontOffsetForIndex(data[s].data(), 0))) {
+            if (error) *error = "cannot read " + paths[s];
+            return nullptr;
+        }
+    }
+
+    std::unique_ptr<Font> font(new Font());
+    const float scale = stbtt_ScaleForPixelHeight(&info[0], kBakePixels);
+    int asc = 0, desc = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info[0], &asc, &desc, &gap);
+    font->ascent_ = asc * scale / kBakePixels;
+    font->descent_ = desc * scale / kBakePixels;
+    font->line_gap_ = gap * scale / kBakePixels;
+    int x0, y0, x1, y1;
+    if (stbtt_GetCodepointBox(&info[0], 'H', &x0, &y0, &x1, &y1))
+        font->cap_height_ = y1 * scale / kBakePixels;
+    font->sdf_spread_ = kDistPerPixel / 255.0f * kBakePixels;
+
+    // Bake every glyph, then pack them on shelves.
+    std::vector<Baked> baked(2 * kPerStyle);
+    for (int s = 0; s < 2; ++s) {
+        const float sc = stbtt_ScaleForPixelHeight(&info[s], kBakePixels);
+        for (uint32_t cp = kFirst; cp <= kLast; ++cp) {
+            Baked& b = baked[s * kPerStyle + (cp - kFirst)];
+            int adv = 0, lsb = 0;
+            stbtt_GetCodepointHMetrics(&info[s], static_cast<int>(cp), &adv, &lsb);
+            b.advance = adv * sc;
+            if (cp < 127 || cp >= 160) {
+                unsigned char* sdf =
+                    stbtt_GetCodepointSDF(&info[s], sc, static_cast<int>(cp), kPadding, 128,
+                                          kDistPerPixel, &b.w, &b.h, &b.xoff, &b.yoff);
+                if (sdf) {
+                    b.pixels.assign(sdf, sdf + static_cast<size_t>(b.w) * b.h);
+                    stbtt_FreeSDF(sdf, nullptr);
+                }
+            }
+        }
+    }
+    struct Place {
+        int x, y;
+    };
+    std::vector<Place> place(baked.size());
+    int x = 8, y = 0, shelf = 8;  // the white block sits at (0, 0) .. (4, 4)
+    for (size_t i = 0; i < baked.size(); ++i) {
+        const Baked& b = baked[i];
+        if (b.pixels.empty()) continue;
+        if (x + b.w + 1 > kAtlasWidth) {
+            x = 0;
+            y += shelf + 1;
+            shelf = 0;
+        }
+        place[i] = {x, y};
+        x += b.w + 1;
+        shelf = std::max(shelf, b.h);
+    }
+    int height = 64;
+    while (height < y + shelf + 1) height *= 2;
+
+    auto atlas = std::make_shared<Texture>(kAtlasWidth, height);
+    atlas->repeat = false;
+    atlas->mipmaps = false;
+    std::vector<uint8_t>& px = atlas->mutablePixels();
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 0;
+    auto set_alpha = [&](int ax, int ty, uint8_t a) {
+        const size_t row = static_cast<size_t>(height - 1 - ty);
+        px[(row * kAtlasWidth + static_cast<size_t>(ax)) * 4 + 3] = a;
+    };
+    for (int ty = 0; ty < 4; ++ty)
+        for (int ax = 0; ax < 4; ++ax) set_alpha(ax, ty, 255);
+    font->white_uv_ = Vec2(2.0f / kAtlasWidth, 1.0f - 2.0f / height);
+
+    font->glyphs_.resize(baked.size());
+    for (size_t i = 0; i < baked.size(); ++i) {
+        const Baked& b = baked[i];
+        Glyph& g = font->glyphs_[i];
+        g.advance = b.advance / kBakePixels;
+        if (b.pixels.empty()) continue;
+        const Place p = place[i];
+        for (int ty = 0; ty < b.h; ++ty)
+            for (int tx = 0; tx < b.w; ++tx)
+                set_alpha(p.x + tx, p.y + ty, b.pixels[static_cast<size_t>(ty) * b.w + tx]);
+        g.uvMin = Vec2(float(p.x) / kAtlasWidth, float(height - p.y - b.h) / height);
+        g.uvMax = Vec2(float(p.x + b.w) / kAtlasWidth, float(height - p.y) / height);
+        g.quadMin = Vec2(float(b.xoff), float(-(b.yoff + b.h))) / kBakePixels;
+        g.quadMax = Vec2(float(b.xoff + b.w), float(-b.yoff)) / kBakePixels;
+    }
+    font->atlas_ = std::move(atlas);
+    return font;
+}
+
+const Glyph& Font::GetGlyph(FontStyle style, uint32_t codepoint) const {
+    if (codepoint < kFirst || codepoint > kLast || (codepoint >= 127 && codepoint < 160))
+        codepoint = '?';
+    const size_t s = style == FontStyle::Bold ? 1 : 0;
+    return glyphs_[s * kPerStyle + (codepoint - kFirst)];
+}
+
+uint32_t Font::NextCodepoint(std::string_view text, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = byte(i++);
+    if (c < 0x80) return c;
+    int extra = 0;
+    uint32_t cp = 0;
+    if ((c & 0xE0) == 0xC0)
+        extra = 1, cp = c & 0x1F;
+    else if ((c & 0xF0) == 0xE0)
+        extra = 2, cp = c & 0x0F;
+    else if ((c & 0xF8) == 0xF0)
+        extra = 3, cp = c & 0x07;
+    else
+        return '?';
+    for (int k = 0; k < extra; ++k) {
+        if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return '?';
+        cp = (cp << 6) | (byte(i++) & 0x3F);
+    }
+    return cp;
+}
+
+float Font::MeasureWidth(std::string_view text, FontStyle style) const {
+    float widest = 0, line = 0;
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t cp = NextCodepoint(text, i);
+        if (cp == '\n') {
+            widest = std::max(widest, line);
+            line = 0;
+            continue;
+        }
+        line += GetGlyph(style, cp).advance;
+    }
+    return std::max(widest, line);
+}
+
+int Font::LineCount(std::string_view text) const {
+    return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace tr

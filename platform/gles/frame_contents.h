@@ -1,0 +1,49 @@
+#pragma once
+// What one frame draws, gathered in one walk over the live scene: objects switched off are
+// skipped with their whole subtree. Pointers are valid for the frame's Render call only.
+#include <memory>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/math.h"
+#include "platform/mesh.h"
+#include "platform/particle_system.h"
+#include "platform/text_label.h"
+#include "platform/ui_layer.h"
+
+namespace tr {
+class Scene;
+class GameObject;
+}  // namespace tr
+
+namespace tr::gl {
+
+struct MeshItem {
+    const MeshRenderer* renderer;
+    const std::shared_ptr<Mesh>* mesh;
+    Mat4 model;
+    Vec3 center, extent;  // world-space bounding box
+};
+
+// A plane test for bounding boxes: a frustum (six planes) or a light's box.
+struct Frustum {
+    Vec4 planes[6];
+    static Frustum FromMatrix(const Mat4& view_proj);
+    bool Intersects(const Vec3& center, const Vec3& extent) const;
+};
+
+struct FrameContents {
+    std::vector<MeshItem> meshes;
+    std::vector<const TextLabel*> labels;
+    std::vector<const ParticleSystem*> particles;
+    std::vector<Camera*> cameras;           // by ascending depth
+    const Light* light = nullptr;           // the first active light
+    std::vector<const UiCanvas*> canvases;  // by ascending sort order
+
+    void Gather(const Scene& scene);
+
+  private:
+    void Visit(const GameObject& obj);
+};
+
+}  // namespace tr::gl

@@ -1,0 +1,185 @@
+#include "platform/gles/gpu_cache.h"
+
+#include <cstring>
+
+namespace tr::gl {
+namespace {
+
+template <class T>
+bool SameOwner(const std::weak_ptr<T>& w, const std::shared_ptr<T>& s) {
+    return !w.owner_before(s) && !s.owner_before(w);
+}
+
+template <class T>
+void Append(std::vector<uint8_t>& out, const T* data, size_t count) {
+    const size_t at = out.size();
+    out.resize(at + count * sizeof(T));
+    if (count) std::memcpy(out.data() + at, data, count * sizeof(T));
+}
+
+constexpr GLenum kTextureMaxAnisotropy = 0x84FE;  // EXT_texture_filter_anisotropic
+
+}  // namespace
+
+MeshCache::~MeshCache() {
+    for (auto& [key, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+}
+
+const GpuMesh* MeshCache::Get(const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh || mesh->vertices().empty() || mesh->triangles().size() < 3) return nullptr;
+    GpuMesh& gpu = meshes_[mesh.get()];
+    if (!SameOwner(gpu.owner, mesh) || gpu.version != mesh->version() || !gpu.vao) {
+        gpu.owner = mesh;
+        gpu.version = mesh->version();
+        Upload(*mesh, gpu);
+    }
+    return &gpu;
+}
+
+void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
+    ++uploads_;
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ibo);
+    }
+    const size_t n = mesh.vertices().size();
+    // Separate arrays in one buffer; missing channels are filled so every shader finds them.
+    staging_.clear();
+    Append(staging_, mesh.vertices().data(), n);
+    const size_t normals_at = staging_.size();
+    if (mesh.normals().size() == n) {
+        Append(staging_, mesh.normals().data(), n);
+    } else {
+        Mesh copy;
+        copy.SetVertices(mesh.vertices());
+        copy.SetTriangles(mesh.triangles());
+        copy.RecalculateNormals();
+        Append(staging_, copy.normals().data(), n);
+    }
+    const size_t uvs_at = staging_.size();
+    if (mesh.uvs().size() == n) {
+        Append(staging_, mesh.uvs().data(), n);
+    } else {
+        staging_.resize(staging_.size() + n * sizeof(Vec2), 0);
+    }
+    const size_t colors_at = staging_.size();
+    staging_.resize(staging_.size() + n * 4, 255);
+    if (mesh.colors().size() == n) {
+        for (size_t i = 0; i < n; ++i)
+            for (int k = 0; k < 4; ++k)
+                staging_[colors_at + i * 4 + k] =
+                    static_cast<uint8_t>(Clamp(mesh.colors()[i][k], 0, 1) * 255 + 0.5f);
+    }
+
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size()), staging_.data(),
+                 GL_STATIC_DRAW);
+    const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, 0, at(0));
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, 0, at(normals_at));
+    glEnableVertexAttribArray(kUV);
+    glVertexAttribPointer(kUV, 2, GL_FLOAT, GL_FALSE, 0, at(uvs_at));
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, at(colors_at));
+    for (GLuint c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(kModel0 + c);
+        glVertexAttribDivisor(kModel0 + c, 1);
+    }
+
+    // Indices: 16-bit whenever the vertices allow it.
+    const auto& tris = mesh.triangles();
+    const size_t count = tris.size() - tris.size() % 3;
+    staging_.clear();
+    if (n <= 65535) {
+        gpu.indexType = GL_UNSIGNED_SHORT;
+        staging_.resize(count * 2);
+        auto* out = reinterpret_cast<uint16_t*>(staging_.data());
+        for (size_t i = 0; i < count; ++i)
+            out[i] = static_cast<uint16_t>(tris[i] < n ? tris[i] : 0);
+    } else {
+        gpu.indexType = GL_UNSIGNED_INT;
+        Append(staging_, tris.data(), count);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size()), staging_.data(),
+                 GL_STATIC_DRAW);
+    gpu.indexCount = static_cast<GLsizei>(count);
+    glBindVertexArray(0);
+}
+
+void MeshCache::BindInstances(const GpuMesh& mesh, GLuint buffer, size_t offset) {
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(kModel0 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<const void*>(offset + c * sizeof(Vec4)));
+}
+
+void MeshCache::Sweep() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+TextureCache::~TextureCache() {
+    for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+}
+
+GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
+    if (!texture) return 0;
+    Entry& e = textures_[texture.get()];
+    const float aniso = texture->repeat && texture->mipmaps ? anisotropy_ : 1.0f;
+    if (SameOwner(e.owner, texture) && e.version == texture->version() && e.id &&
+        e.anisotropy == aniso)
+        return e.id;
+    ++uploads_;
+    e.owner = texture;
+    e.version = texture->version();
+    e.anisotropy = aniso;
+    if (!e.id) glGenTextures(1, &e.id);
+    glBindTexture(GL_TEXTURE_2D, e.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture->pixels().data());
+    const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    const GLint mag = texture->linear ? GL_LINEAR : GL_NEAREST;
+    GLint min = mag;
+    if (texture->mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        min = texture->linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+    if (aniso > 1) glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, aniso);
+    return e.id;
+}
+
+void TextureCache::Sweep() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace tr::gl

@@ -1,0 +1,228 @@
+#include "platform/gles/mesh_pass.h"
+
+#include <algorithm>
+
+#include "platform/gles/shader_sources.h"
+
+namespace tr::gl {
+
+MeshPass::MeshPass() {
+    draws_.reserve(1024);
+    instances_.reserve(1024);
+}
+
+MeshPass::~MeshPass() {
+    if (instance_buffer_) glDeleteBuffers(1, &instance_buffer_);
+    if (white_texture_) glDeleteTextures(1, &white_texture_);
+}
+
+bool MeshPass::BuildProgram(Program& p, bool textured, bool shadows, std::string& error) {
+    std::string defines;
+    if (textured) defines += "#define TEXTURED 1\n";
+    if (shadows) defines += "#define SHADOWS 1\n";
+    if (!p.program.Build(shaders::kMeshVertex, shaders::kMeshFragment, defines, error))
+        return false;
+    const ShaderProgram& s = p.program;
+    p.viewProj = s.Uniform("uViewProj");
+    p.cameraPos = s.Uniform("uCameraPos");
+    p.lightDir = s.Uniform("uLightDir");
+    p.lightColor = s.Uniform("uLightColor");
+    p.ambient = s.Uniform("uAmbient");
+    p.lit = s.Uniform("uLit");
+    p.uvScale = s.Uniform("uUVScale");
+    p.fog = s.Uniform("uFog");
+    p.shadowMatrix = s.Uniform("uShadowMatrix");
+    p.color = s.Uniform("uColor");
+    p.emission = s.Uniform("uEmission");
+    p.fogColor = s.Uniform("uFogColor");
+    p.texture = s.Uniform("uTexture");
+    p.shadowMap = s.Uniform("uShadowMap");
+    s.Use();
+    glUniform1i(p.texture, 0);
+    glUniform1i(p.shadowMap, 1);
+    return true;
+}
+
+bool MeshPass::Init(std::string& error) {
+    for (int t = 0; t < 2; ++t)
+        for (int s = 0; s < 2; ++s)
+            if (!BuildProgram(programs_[t][s], t == 1, s == 1, error)) return false;
+    if (!depth_.Build(shaders::kDepthVertex, shaders::kDepthFragment, "", error)) return false;
+    depth_view_proj_ = depth_.Uniform("uViewProj");
+    glGenBuffers(1, &instance_buffer_);
+    glGenTextures(1, &white_texture_);
+    glBindTexture(GL_TEXTURE_2D, white_texture_);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return true;
+}
+
+void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool blended,
+                       MeshCache& meshes, bool shadows) {
+    draws_.clear();
+    const Frustum frustum = Frustum::FromMatrix(view.viewProj);
+    for (const MeshItem& item : frame.meshes) {
+        const Material* m = item.renderer->materials[0].get();
+        if ((m->blend != BlendMode::Opaque) != blended) continue;
+        if (!frustum.Intersects(item.center, item.extent)) continue;
+        const GpuMesh* gpu = meshes.Get(*item.mesh);
+        if (!gpu) continue;
+        const float depth = glm::dot(item.center - view.cameraPos, view.cameraForward);
+        draws_.push_back(
+            {m, gpu, &item.model, depth, shadows && m->lit && item.renderer->receiveShadows});
+    }
+    if (blended) {
+        std::stable_sort(draws_.begin(), draws_.end(),
+                         [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
+    } else {
+        std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) {
+            const bool ta = a.material->texture != nullptr, tb = b.material->texture != nullptr;
+            if (ta != tb) return ta < tb;
+            if (a.shadowed != b.shadowed) return a.shadowed < b.shadowed;
+            if (a.material != b.material) return a.material < b.material;
+            if (a.mesh != b.mesh) return a.mesh < b.mesh;
+            return a.depth < b.depth;
+        });
+    }
+}
+
+size_t MeshPass::UploadInstances() {
+    instances_.clear();
+    for (const Draw& d : draws_) instances_.push_back(*d.model);
+    glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+    if (instances_.size() > instance_capacity_)
+        instance_capacity_ = std::max<size_t>(instances_.size() * 2, 256);
+    // A fresh store each time: the GPU may still read the previous pass's matrices.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instance_capacity_ * sizeof(Mat4)),
+                 nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Mat4)),
+                    instances_.data());
+    return instances_.size();
+}
+
+int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCache& textures) {
+    if (draws_.empty()) return 0;
+    UploadInstances();
+    int calls = 0;
+    const Program* current = nullptr;
+    bool prepared[2][2] = {};
+    if (light.shadows) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, light.shadowTexture);
+    }
+    for (size_t i = 0; i < draws_.size();) {
+        const Draw& d = draws_[i];
+        size_t n = 1;
+        while (i + n < draws_.size() && draws_[i + n].material == d.material &&
+               draws_[i + n].mesh == d.mesh && draws_[i + n].shadowed == d.shadowed)
+            ++n;
+        const Material& m = *d.material;
+        const int t = m.texture ? 1 : 0, s = d.shadowed ? 1 : 0;
+        const Program& p = programs_[t][s];
+        if (&p != current) {
+            current = &p;
+            p.program.Use();
+            if (!prepared[t][s]) {
+                prepared[t][s] = true;
+                glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &view.viewProj[0][0]);
+                glUniform3fv(p.cameraPos, 1, &view.cameraPos[0]);
+                glUniform3fv(p.lightDir, 1, &light.direction[0]);
+                glUniform3fv(p.lightColor, 1, &light.color[0]);
+                glUniform3fv(p.ambient, 1, &light.ambient[0]);
+                if (s) glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &light.shadowMatrix[0][0]);
+            }
+        }
+        // The material.
+        glUniform4fv(p.color, 1, &m.color[0]);
+        glUniform3fv(p.emission, 1, &m.emission[0]);
+        glUniform1f(p.lit, m.lit ? 1.0f : 0.0f);
+        glUniform2fv(p.uvScale, 1, &m.textureScale[0]);
+        const bool fog = light.fog && m.fog;
+        const float span = std::max(light.fogEnd - light.fogStart, 1e-3f);
+        glUniform3f(p.fog, light.fogStart, 1.0f / span, fog ? 1.0f : 0.0f);
+        const Vec3 fog_color = m.blend == BlendMode::Additive ? Vec3(0) : light.fogColor;
+        glUniform3fv(p.fogColor, 1, &fog_color[0]);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, m.texture ? textures.Get(m.texture) : white_texture_);
+        switch (m.blend) {
+            case BlendMode::Opaque:
+                glDisable(GL_BLEND);
+                glDepthMask(GL_TRUE);
+                break;
+            case BlendMode::Alpha:
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                    GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+                break;
+            case BlendMode::Additive:
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+                glDepthMask(GL_FALSE);
+                break;
+        }
+        if (m.doubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
+
+        MeshCache::BindInstances(*d.mesh, instance_buffer_, i * sizeof(Mat4));
+        glDrawElementsInstanced(GL_TRIANGLES, d.mesh->indexCount, d.mesh->indexType, nullptr,
+                                static_cast<GLsizei>(n));
+        ++calls;
+        instances_drawn_ += n;
+        i += n;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    return calls;
+}
+
+int MeshPass::DrawOpaque(const FrameContents& frame, const ViewParams& view,
+                         const LightParams& light, MeshCache& meshes, TextureCache& textures) {
+    Collect(frame, view, false, meshes, light.shadows);
+    return Submit(view, light, textures);
+}
+
+int MeshPass::DrawBlended(const FrameContents& frame, const ViewParams& view,
+                          const LightParams& light, MeshCache& meshes, TextureCache& textures) {
+    Collect(frame, view, true, meshes, light.shadows);
+    return Submit(view, light, textures);
+}
+
+int MeshPass::DrawShadowCasters(const FrameContents& frame, const Mat4& light_view_proj,
+                                MeshCache& meshes) {
+    draws_.clear();
+    const Frustum box = Frustum::FromMatrix(light_view_proj);
+    for (const MeshItem& item : frame.meshes) {
+        const Material* m = item.renderer->materials[0].get();
+        if (!item.renderer->castShadows || m->blend != BlendMode::Opaque) continue;
+        if (!box.Intersects(item.center, item.extent)) continue;
+        if (const GpuMesh* gpu = meshes.Get(*item.mesh))
+            draws_.push_back({m, gpu, &item.model, 0, false});
+    }
+    if (draws_.empty()) return 0;
+    std::sort(draws_.begin(), draws_.end(),
+              [](const Draw& a, const Draw& b) { return a.mesh < b.mesh; });
+    UploadInstances();
+    depth_.Use();
+    glUniformMatrix4fv(depth_view_proj_, 1, GL_FALSE, &light_view_proj[0][0]);
+    int calls = 0;
+    for (size_t i = 0; i < draws_.size();) {
+        size_t n = 1;
+        while (i + n < draws_.size() && draws_[i + n].mesh == draws_[i].mesh) ++n;
+        MeshCache::BindInstances(*draws_[i].mesh, instance_buffer_, i * sizeof(Mat4));
+        glDrawElementsInstanced(GL_TRIANGLES, draws_[i].mesh->indexCount, draws_[i].mesh->indexType,
+                                nullptr, static_cast<GLsizei>(n));
+        ++calls;
+        i += n;
+    }
+    glBindVertexArray(0);
+    return calls;
+}
+
+}  // namespace tr::gl

@@ -1,0 +1,79 @@
+#pragma once
+// Draws the frame's mesh renderers: opaque ones grouped by material and mesh into instanced
+// draws, then the blended ones back to front; and the shadow casters into the shadow map.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gles/frame_contents.h"
+#include "platform/gles/gpu_cache.h"
+#include "platform/gles/shader_program.h"
+
+namespace tr::gl {
+
+struct ViewParams {
+    Mat4 viewProj{1};
+    Vec3 cameraPos{0};
+    Vec3 cameraForward{0, 0, 1};
+};
+
+struct LightParams {
+    Vec3 direction{0, -1, 0};  // the way the light travels
+    Vec3 color{1, 1, 1};       // times intensity; zero without a light
+    Vec3 ambient{0.3f};
+    bool fog = false;
+    Vec3 fogColor{0};
+    float fogStart = 0, fogEnd = 1;
+    bool shadows = false;
+    Mat4 shadowMatrix{1};  // world -> shadow map coordinates
+    GLuint shadowTexture = 0;
+};
+
+class MeshPass {
+  public:
+    MeshPass();
+    ~MeshPass();
+    bool Init(std::string& error);
+
+    // Returns the draw calls made.
+    int DrawOpaque(const FrameContents& frame, const ViewParams& view, const LightParams& light,
+                   MeshCache& meshes, TextureCache& textures);
+    int DrawBlended(const FrameContents& frame, const ViewParams& view, const LightParams& light,
+                    MeshCache& meshes, TextureCache& textures);
+    int DrawShadowCasters(const FrameContents& frame, const Mat4& light_view_proj,
+                          MeshCache& meshes);
+
+    size_t instancesDrawn() const { return instances_drawn_; }
+    void ResetCounters() { instances_drawn_ = 0; }
+
+  private:
+    struct Draw {
+        const Material* material;
+        const GpuMesh* mesh;
+        const Mat4* model;
+        float depth;
+        bool shadowed;
+    };
+    struct Program {
+        ShaderProgram program;
+        GLint viewProj, cameraPos, lightDir, lightColor, ambient, lit, uvScale, fog, shadowMatrix;
+        GLint color, emission, fogColor, texture, shadowMap;
+    };
+    bool BuildProgram(Program& p, bool textured, bool shadows, std::string& error);
+    void Collect(const FrameContents& frame, const ViewParams& view, bool blended,
+                 MeshCache& meshes, bool shadows);
+    int Submit(const ViewParams& view, const LightParams& light, TextureCache& textures);
+    size_t UploadInstances();
+
+    Program programs_[2][2];  // [textured][shadowed]
+    ShaderProgram depth_;
+    GLint depth_view_proj_ = -1;
+    GLuint instance_buffer_ = 0;
+    size_t instance_capacity_ = 0;
+    std::vector<Draw> draws_;
+    std::vector<Mat4> instances_;
+    GLuint white_texture_ = 0;
+    size_t instances_drawn_ = 0;
+};
+
+}  // namespace tr::gl

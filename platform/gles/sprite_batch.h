@@ -1,0 +1,61 @@
+#pragma once
+// Quads built on the CPU each frame (world labels, particles, the screen layer), uploaded in
+// one buffer and drawn as a few runs that share a texture and a blend mode. The vectors keep
+// their capacity, so a steady frame allocates nothing.
+#include <cstdint>
+#include <vector>
+
+#include "platform/gles/gl.h"
+#include "platform/math.h"
+
+namespace tr::gl {
+
+struct SpriteVertex {
+    Vec3 position;
+    Vec2 uv;
+    uint8_t color[4];
+    uint8_t outline[4];
+    Vec4 shape;   // offset from the shape's centre and its half size, in pixels
+    Vec2 params;  // corner radius; < 0 for shapes, else the outline's edge (distance units)
+};
+
+enum class SpriteBlend { Alpha, Additive };
+
+// One quad's description: its four corners (bottom left, bottom right, top left, top right).
+struct SpriteQuad {
+    Vec3 corner[4];
+    Vec2 uvMin, uvMax;
+    Vec4 color{1, 1, 1, 1};
+    Vec4 outline{0, 0, 0, 0};
+    float outlineEdge = -1;  // < 0: a shape; else text with its outline's edge
+    Vec2 halfSize{0, 0};     // shapes with rounded corners: half size in pixels
+    float cornerRadius = 0;
+};
+
+class SpriteBatch {
+  public:
+    SpriteBatch();
+    ~SpriteBatch();
+
+    void Begin();  // forgets the quads of the previous use
+    void Add(const SpriteQuad& quad, GLuint texture, SpriteBlend blend);
+    size_t quadCount() const { return vertices_.size() / 4; }
+    // Uploads and draws every run with the bound sprite program; returns the draw calls.
+    // The caller has set the program's uniforms and the depth state.
+    int Draw(GLint fog_fade_uniform);
+
+    static constexpr size_t kMaxQuads = 16383;  // 16-bit indices
+
+  private:
+    struct Run {
+        GLuint texture;
+        SpriteBlend blend;
+        uint32_t first, count;  // quads
+    };
+    std::vector<SpriteVertex> vertices_;
+    std::vector<Run> runs_;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    size_t capacity_ = 0;  // quads the GPU buffer holds
+};
+
+}  // namespace tr::gl

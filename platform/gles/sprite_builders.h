@@ -1,0 +1,22 @@
+#pragma once
+// Turns the frame's labels, particles and screen layer into sprite quads.
+#include "platform/camera.h"
+#include "platform/font.h"
+#include "platform/gles/frame_contents.h"
+#include "platform/gles/gpu_cache.h"
+#include "platform/gles/sprite_batch.h"
+#include "platform/screen.h"
+
+namespace tr::gl {
+
+// World text labels seen by `camera`, within its far clip.
+void AddLabels(SpriteBatch& batch, const FrameContents& frame, const Camera& camera,
+               const Font& font, GLuint atlas);
+// Every live particle, facing `camera`; `dot` is the texture of effects that have none.
+void AddParticles(SpriteBatch& batch, const FrameContents& frame, const Camera& camera,
+                  TextureCache& textures, GLuint dot);
+// The screen layer in screen pixels (z = 0). Text is skipped without a font.
+void AddScreenLayer(SpriteBatch& batch, const FrameContents& frame, const Screen& screen,
+                    const Font* font, GLuint atlas, TextureCache& textures);
+
+}  // namespace tr::gl
