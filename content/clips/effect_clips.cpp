@@ -44,12 +44,12 @@ std::shared_ptr<const SoundClip> MakeShield() {
             }
         b[i] = 0.3f * x * trem * env;
     }
-    // Sparkles thicken as the glide climbs.
+    // Sparkles a few octaves up climb with the glide and thicken as it goes.
     Noise rng(0x5A1E1Du);
     for (int s = 0; s < 28; ++s) {
         const float at = len * 0.75f * std::sqrt(rng.Uniform(0.0f, 1.0f));
-        AddDampedSine(b, Samples(at), rng.Uniform(3000, 7000), rng.Uniform(0.05f, 0.18f), 0.025f,
-                      false);
+        const float hz = 420.0f * std::exp2(2.0f * at / len) * rng.Uniform(3.0f, 5.0f);
+        AddDampedSine(b, Samples(at), hz, rng.Uniform(0.05f, 0.15f), 0.025f, false);
     }
     Fade(b, 0.002f, 0.02f);
     return ToClip("Shield", b, 0.8f);
