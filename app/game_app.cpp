@@ -10,6 +10,7 @@
 #include "core/game_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/openal_sound_device.h"
 #include "platform/sqlite_store.h"
 #include "ui/ui_controller.h"
 
@@ -36,6 +37,8 @@ bool GameApp::Init() {
     // SqliteStore falls back to memory (with one warning) when the folder is not writable.
     engine_->SetStore(std::make_unique<SqliteStore>(data_dir_ + "/progress.db"));
     engine_->SetAnalytics(std::make_unique<JsonlAnalytics>(data_dir_ + "/analytics.jsonl"));
+    // OpenAL Soft, or silence after one warning when no audio device opens.
+    engine_->SetSoundDevice(OpenAlSoundDevice::CreateOrNull());
 
     AppSettings& settings = engine_->settings();
     settings.platform = options_.platform;
