@@ -233,7 +233,8 @@ std::shared_ptr<const SoundClip> MakeMusic1() {
             if (section == 3) lead(bar, Tone{tone.step, tone.midi + 12, tone.steps}, 0.1f);
         }
     }
-    return ToClip("Music1", mix, 0.85f);
+    // Below the effects, so that a hit or a chime over the music keeps its headroom.
+    return ToClip("Music1", mix, 0.6f);
 }
 
 }  // namespace tr::synth
