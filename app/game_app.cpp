@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/autopilot.h"
 #include "app/sdl_front_end.h"
 #include "content/game_scene.h"
 #include "core/archon.h"
@@ -46,10 +47,12 @@ bool GameApp::Init() {
         options_.language.empty() ? LanguageFromEnvironment() : options_.language;
 
     BuildGameScene(*engine_);
+    if (options_.autoplay) autopilot_ = std::make_unique<Autopilot>();
     return true;
 }
 
 void GameApp::Frame(float dt) {
+    if (autopilot_) autopilot_->Feed(*engine_);  // over whatever the keyboard gave
     engine_->Tick(dt);
     // The scene starts in the first frame (menu course); the requested level replaces it.
     if (options_.level && !level_started_) {

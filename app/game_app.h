@@ -14,6 +14,7 @@
 
 namespace tr {
 
+class Autopilot;
 class Engine;
 
 class GameApp {
@@ -49,6 +50,7 @@ class GameApp {
     Options options_;
     std::string data_dir_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Autopilot> autopilot_;  // --autoplay
     bool level_started_ = false;
     bool quit_ = false;
 };

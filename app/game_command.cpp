@@ -6,10 +6,6 @@
 namespace tr {
 
 int RunGameCommand(const Options& options) {
-    if (options.autoplay) {
-        std::cerr << "tunnel-runner: --autoplay is not available yet\n";
-        return 2;
-    }
     GameApp app(options);
     if (!app.Init()) return 1;
     return options.headless ? app.RunHeadless() : app.RunWindowed();
