@@ -166,28 +166,22 @@ bool Scene::EnsureStarted(Component& c) {
 }
 
 // Each hook call holds the component and its object, so a hook that destroys its own
-// object at once cannot pull the ground from under itself.
-void Scene::RunFixedUpdate() {
+// object at once cannot pull the ground from under itself. Components added during the pass
+// run from the next pass on.
+void Scene::RunPhase(void (Component::*hook)()) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         std::shared_ptr<Component> c = components_[i].lock();
         if (!c || !c->enabled || !c->owner_) continue;
         std::shared_ptr<GameObject> obj = c->owner_->shared_from_this();
         if (!obj->activeInHierarchy()) continue;
-        if (EnsureStarted(*c)) c->FixedUpdate();
+        if (EnsureStarted(*c)) ((*c).*hook)();
     }
 }
 
-void Scene::RunUpdate() {
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<Component> c = components_[i].lock();
-        if (!c || !c->enabled || !c->owner_) continue;
-        std::shared_ptr<GameObject> obj = c->owner_->shared_from_this();
-        if (!obj->activeInHierarchy()) continue;
-        if (EnsureStarted(*c)) c->Update();
-    }
-}
+void Scene::RunFixedUpdate() { RunPhase(&Component::FixedUpdate); }
+
+void Scene::RunUpdate() { RunPhase(&Component::Update); }
 
 void Scene::DeliverTrigger(GameObject& a, GameObject& b) {
     std::shared_ptr<GameObject> keep_a = a.shared_from_this();

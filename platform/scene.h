@@ -94,6 +94,7 @@ class Scene {
   private:
     friend class GameObject;
     void Register(const std::shared_ptr<Component>& c);
+    void RunPhase(void (Component::*hook)());
     void AddRoot(std::shared_ptr<GameObject> obj) { roots_.push_back(std::move(obj)); }
     std::shared_ptr<GameObject> Detach(GameObject& obj);
     static bool EnsureStarted(Component& c);
