@@ -199,6 +199,8 @@ void PlayerController::ResetPlayer(bool reset_speed, bool menu) {
     if (reset_speed) {
         Speed = 0;
         Shield = 0;
+        // The shield effect shows exactly while a shield is held, so it goes with the shield.
+        DeactivateEffect(ShieldParticles);
     }
     DeactivateEffect(Explosion);
     SetPlayerSkin();

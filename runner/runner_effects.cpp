@@ -19,7 +19,8 @@ void ActivateEffect(const Ref<GameObject>& effect) {
     obj->SetActive(true);
     // Particle systems play from their creation on; an effect switched on later must start
     // afresh from here.
-    std::vector<ParticleSystem*> systems;
+    static std::vector<ParticleSystem*> systems;  // main thread only; keeps its capacity
+    systems.clear();
     obj->GetComponentsInChildren(systems);
     for (ParticleSystem* ps : systems) {
         ps->Clear();

@@ -118,6 +118,15 @@ TEST_F(RunnerContacts, ShieldAbsorbsOneObstacleAndASecondPickupStaysPut) {
     EXPECT_EQ(player().GetSpeed(), 0.0f);
 }
 
+TEST_F(RunnerContacts, ALevelStartTakesTheShieldAndItsEffect) {
+    Running(0);
+    player().OnTriggerEnter(Obstacle("shield"));
+    ASSERT_TRUE(player().ShieldParticles->activeSelf());
+    archon().StartGame(0);
+    EXPECT_EQ(player().GetShield(), 0);
+    EXPECT_FALSE(player().ShieldParticles->activeSelf());
+}
+
 struct WallCase {
     int rings;
     int shield;
