@@ -4,15 +4,37 @@
 
 namespace tr {
 
+namespace {
+
+// Dusk over the city: the fog is the colour of the sky at the horizon, so the far tunnel
+// and the buildings melt into it.
+constexpr Vec4 kHorizon{0.42f, 0.24f, 0.46f, 1};
+constexpr Vec4 kZenith{0.04f, 0.03f, 0.14f, 1};
+
+}  // namespace
+
 void BuildCamerasAndLight(Scene& scene) {
+    RenderSettings& rs = scene.renderSettings();
+    rs.clearColor = kHorizon;
+    rs.fog = true;
+    rs.fogColor = Vec3(kHorizon);
+    rs.fogStart = 250.0f;
+    rs.fogEnd = 1500.0f;
+    rs.ambientColor = Vec3(0.42f, 0.40f, 0.52f);
+
     GameObject& cam = scene.CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     Camera& camera = cam.AddComponent<Camera>();
     camera.isMain = true;
+    camera.background = kHorizon;
+    camera.skyTop = kZenith;
 
+    // A low warm sun from ahead and to the side, so the tunnel's walls shade differently.
     GameObject& sun = scene.CreateObject("Sun");
     sun.transform().SetEulerAngles(Vec3(50, 30, 0));
-    sun.AddComponent<Light>();
+    Light& light = sun.AddComponent<Light>();
+    light.color = Vec3(1.0f, 0.93f, 0.82f);
+    light.intensity = 0.85f;
 }
 
 }  // namespace tr

@@ -9,14 +9,17 @@ namespace tr {
 class Scene;
 
 class Camera : public ComponentOf<Camera> {
-public:
+  public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 3000.0f;
-    int depth = 0;              // cameras draw in ascending depth; the highest is on top
-    bool isMain = false;        // the scene's main camera (the game places it)
-    bool clearColor = true;     // false: draws over what the cameras before it drew
+    int depth = 0;           // cameras draw in ascending depth; the highest is on top
+    bool isMain = false;     // the scene's main camera (the game places it)
+    bool clearColor = true;  // false: draws over what the cameras before it drew
     Vec4 background{0.05f, 0.06f, 0.12f, 1.0f};
+    // With alpha above 0, the cleared background is a sky: `background` up to the middle of
+    // the picture, then shading into this colour at the top.
+    Vec4 skyTop{0, 0, 0, 0};
     // Set by the renderer from the window or offscreen size.
     int pixelWidth = 720;
     int pixelHeight = 1280;
@@ -33,7 +36,7 @@ public:
 };
 
 class Light : public ComponentOf<Light> {
-public:
+  public:
     // A directional light shining along the object's +z.
     Vec3 color{1, 1, 1};
     float intensity = 1.0f;

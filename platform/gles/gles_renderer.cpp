@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string_view>
 
 #include "platform/engine.h"
 #include "platform/font.h"
@@ -13,6 +14,7 @@
 #include "platform/gles/render_targets.h"
 #include "platform/gles/shader_program.h"
 #include "platform/gles/shader_sources.h"
+#include "platform/gles/sky_pass.h"
 #include "platform/gles/sprite_batch.h"
 #include "platform/gles/sprite_builders.h"
 #include "platform/scene.h"
@@ -47,6 +49,7 @@ struct GlesRenderer::Impl {
     gl::ShaderProgram spriteProgram;
     GLint spViewProj = -1, spCameraPos = -1, spFog = -1, spFogColor = -1, spFogFade = -1,
           spTexture = -1;
+    gl::SkyPass sky;
     gl::ShadowMap shadowMap;
     gl::SceneTarget sceneTarget;
     gl::FrameContents frame;
@@ -80,6 +83,7 @@ bool GlesRenderer::Init(std::string& error) {
     impl_ = std::make_unique<Impl>();
     Impl& m = *impl_;
     if (!m.meshPass.Init(error)) return false;
+    if (!m.sky.Init(error)) return false;
     if (!m.spriteProgram.Build(gl::shaders::kSpriteVertex, gl::shaders::kSpriteFragment, "", error))
         return false;
     m.spViewProj = m.spriteProgram.Uniform("uViewProj");
@@ -91,6 +95,14 @@ bool GlesRenderer::Init(std::string& error) {
     m.spriteProgram.Use();
     glUniform1i(m.spTexture, 0);
     m.font = Font::Default();
+    GLint extensions = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    for (GLint i = 0; i < extensions; ++i) {
+        const char* name =
+            reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (name && std::string_view(name) == "GL_EXT_texture_filter_anisotropic")
+            m.textures.SetAnisotropySupported(true);
+    }
     if (const std::string e = gl::TakeErrors(); !e.empty()) {
         error = "GL errors while setting up: " + e;
         return false;
@@ -217,6 +229,10 @@ void GlesRenderer::Render(Scene& scene) {
         view.cameraPos = cam->transform().position();
         view.cameraForward = cam->transform().forward();
         stats_.drawCalls += m.meshPass.DrawOpaque(m.frame, view, light, m.meshes, m.textures);
+        if (cam->clearColor && cam->skyTop.w > 0) {
+            m.sky.Draw(cam->background, cam->skyTop);
+            ++stats_.drawCalls;
+        }
         stats_.drawCalls += m.meshPass.DrawBlended(m.frame, view, light, m.meshes, m.textures);
 
         m.sprites.Begin();

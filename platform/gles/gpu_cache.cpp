@@ -144,30 +144,36 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     if (!texture) return 0;
     Entry& e = textures_[texture.get()];
     const float aniso = texture->repeat && texture->mipmaps ? anisotropy_ : 1.0f;
-    if (SameOwner(e.owner, texture) && e.version == texture->version() && e.id &&
-        e.anisotropy == aniso)
-        return e.id;
-    ++uploads_;
-    e.owner = texture;
-    e.version = texture->version();
-    e.anisotropy = aniso;
+    const bool upload = !SameOwner(e.owner, texture) || e.version != texture->version() || !e.id;
+    if (!upload && e.anisotropy == aniso) return e.id;
     if (!e.id) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture->pixels().data());
-    const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (upload) {
+        ++uploads_;
+        e.owner = texture;
+        e.version = texture->version();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, texture->pixels().data());
+        const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    // Filtering follows the quality level's anisotropy without a new upload.
+    e.anisotropy = aniso;
     const GLint mag = texture->linear ? GL_LINEAR : GL_NEAREST;
     GLint min = mag;
     if (texture->mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        min = texture->linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+        // Blending two mip levels doubles the texel reads; only Ultra pays for it.
+        min = !texture->linear ? GL_NEAREST_MIPMAP_NEAREST
+              : aniso > 1      ? GL_LINEAR_MIPMAP_LINEAR
+                               : GL_LINEAR_MIPMAP_NEAREST;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-    if (aniso > 1) glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, aniso);
+    if (texture->mipmaps && texture->repeat)
+        glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, aniso);
     return e.id;
 }
 

@@ -55,7 +55,8 @@ class TextureCache {
     void Sweep();
     int uploads() const { return uploads_; }
     // Anisotropic filtering for textures that repeat (the tunnel), if the GPU has it; 1 = off.
-    void SetAnisotropy(float a) { anisotropy_ = a; }
+    void SetAnisotropy(float a) { anisotropy_ = anisotropy_supported_ ? a : 1.0f; }
+    void SetAnisotropySupported(bool yes) { anisotropy_supported_ = yes; }
 
   private:
     struct Entry {
@@ -67,6 +68,7 @@ class TextureCache {
     std::unordered_map<const Texture*, Entry> textures_;
     int uploads_ = 0;
     float anisotropy_ = 1;
+    bool anisotropy_supported_ = false;
 };
 
 }  // namespace tr::gl

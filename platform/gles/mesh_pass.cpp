@@ -8,6 +8,7 @@ namespace tr::gl {
 
 MeshPass::MeshPass() {
     draws_.reserve(1024);
+    groups_.reserve(256);
     instances_.reserve(1024);
 }
 
@@ -102,9 +103,26 @@ size_t MeshPass::UploadInstances() {
     return instances_.size();
 }
 
-int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCache& textures) {
+int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCache& textures,
+                     bool blended) {
     if (draws_.empty()) return 0;
     UploadInstances();
+    // Runs of the same material and mesh become one instanced draw each. Opaque runs go
+    // nearest first, so the depth test spares the pixels hidden behind them (the tunnel,
+    // whose middle is far away, comes last).
+    groups_.clear();
+    for (size_t i = 0; i < draws_.size();) {
+        const Draw& d = draws_[i];
+        Group g{i, 1, d.depth};
+        while (i + g.count < draws_.size() && draws_[i + g.count].material == d.material &&
+               draws_[i + g.count].mesh == d.mesh && draws_[i + g.count].shadowed == d.shadowed)
+            g.nearest = std::min(g.nearest, draws_[i + g.count++].depth);
+        groups_.push_back(g);
+        i += g.count;
+    }
+    if (!blended)
+        std::stable_sort(groups_.begin(), groups_.end(),
+                         [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
     int calls = 0;
     const Program* current = nullptr;
     bool prepared[2][2] = {};
@@ -112,12 +130,9 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, light.shadowTexture);
     }
-    for (size_t i = 0; i < draws_.size();) {
-        const Draw& d = draws_[i];
-        size_t n = 1;
-        while (i + n < draws_.size() && draws_[i + n].material == d.material &&
-               draws_[i + n].mesh == d.mesh && draws_[i + n].shadowed == d.shadowed)
-            ++n;
+    for (const Group& g : groups_) {
+        const Draw& d = draws_[g.first];
+        const size_t n = g.count, i = g.first;
         const Material& m = *d.material;
         const int t = m.texture ? 1 : 0, s = d.shadowed ? 1 : 0;
         const Program& p = programs_[t][s];
@@ -173,7 +188,6 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
                                 static_cast<GLsizei>(n));
         ++calls;
         instances_drawn_ += n;
-        i += n;
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
@@ -185,13 +199,13 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
 int MeshPass::DrawOpaque(const FrameContents& frame, const ViewParams& view,
                          const LightParams& light, MeshCache& meshes, TextureCache& textures) {
     Collect(frame, view, false, meshes, light.shadows);
-    return Submit(view, light, textures);
+    return Submit(view, light, textures, false);
 }
 
 int MeshPass::DrawBlended(const FrameContents& frame, const ViewParams& view,
                           const LightParams& light, MeshCache& meshes, TextureCache& textures) {
     Collect(frame, view, true, meshes, light.shadows);
-    return Submit(view, light, textures);
+    return Submit(view, light, textures, true);
 }
 
 int MeshPass::DrawShadowCasters(const FrameContents& frame, const Mat4& light_view_proj,

@@ -62,7 +62,8 @@ class MeshPass {
     bool BuildProgram(Program& p, bool textured, bool shadows, std::string& error);
     void Collect(const FrameContents& frame, const ViewParams& view, bool blended,
                  MeshCache& meshes, bool shadows);
-    int Submit(const ViewParams& view, const LightParams& light, TextureCache& textures);
+    int Submit(const ViewParams& view, const LightParams& light, TextureCache& textures,
+               bool blended);
     size_t UploadInstances();
 
     Program programs_[2][2];  // [textured][shadowed]
@@ -70,7 +71,12 @@ class MeshPass {
     GLint depth_view_proj_ = -1;
     GLuint instance_buffer_ = 0;
     size_t instance_capacity_ = 0;
+    struct Group {
+        size_t first, count;
+        float nearest;
+    };
     std::vector<Draw> draws_;
+    std::vector<Group> groups_;
     std::vector<Mat4> instances_;
     GLuint white_texture_ = 0;
     size_t instances_drawn_ = 0;

@@ -77,10 +77,8 @@ void main() {
 #endif
     float light = 1.0;
 #ifdef SHADOWS
-    // Outside the map nothing is shadowed.
-    vec3 s = vShadowCoord;
-    float inside = step(0.0, s.x) * step(s.x, 1.0) * step(0.0, s.y) * step(s.y, 1.0) * step(s.z, 1.0);
-    light = mix(1.0, texture(uShadowMap, s), inside);
+    // Outside the map the clamped edge texels hold the far depth: nothing is shadowed.
+    light = texture(uShadowMap, vec3(vShadowCoord.xy, min(vShadowCoord.z, 1.0)));
 #endif
     vec3 rgb = base.rgb * (vAmbient + vDiffuse * light) + uEmission;
     fragColor = vec4(mix(rgb, uFogColor, vFog), base.a);

@@ -72,7 +72,7 @@ void SpriteBatch::Add(const SpriteQuad& q, GLuint texture, SpriteBlend blend) {
         SpriteVertex v;
         v.position = q.corner[k];
         v.uv = uv[k];
-        Pack(q.color, v.color);
+        Pack(q.cornerColors ? q.cornerColors[k] : q.color, v.color);
         Pack(q.outline, v.outline);
         v.shape = Vec4(sign[k] * q.halfSize, q.halfSize);
         v.params = Vec2(q.cornerRadius, q.outlineEdge);

@@ -26,6 +26,7 @@ struct SpriteQuad {
     Vec3 corner[4];
     Vec2 uvMin, uvMax;
     Vec4 color{1, 1, 1, 1};
+    const Vec4* cornerColors = nullptr;  // four colours (in corner order) instead of `color`
     Vec4 outline{0, 0, 0, 0};
     float outlineEdge = -1;  // < 0: a shape; else text with its outline's edge
     Vec2 halfSize{0, 0};     // shapes with rounded corners: half size in pixels

@@ -1,0 +1,113 @@
+#pragma once
+// Rendering benchmarks on the offscreen context (Mesa's llvmpipe without a GPU): the real
+// scene mid-run on a late level at 720 x 1280, quality 2, and the start-up to the first
+// rendered frame. Included by bench_render.cpp (the machine's default rasteriser threads)
+// and bench_render_2threads.cpp (LP_NUM_THREADS=2, set before GL starts).
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "app/sdl_front_end.h"
+#include "content/game_scene.h"
+#include "core/archon.h"
+#include "core/game_manager.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "runner/player_controller.h"
+#include "track/tunnel_generator.h"
+
+namespace tr::bench {
+
+constexpr int kLevel = 24;  // 0-based: the 25th level, long tracks and hard patterns
+constexpr float kDt = 1.0f / 60.0f;
+
+struct RenderWorld {
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    std::unique_ptr<SdlFrontEnd> front_end;
+    bool ok = false;
+
+    RenderWorld() {
+        Log::SetQuiet(true);
+        front_end = std::make_unique<SdlFrontEnd>(*engine);
+        std::string error;
+        ok = front_end->Open({true, 720, 1280}, error);
+        if (!ok) return;
+        BuildGameScene(*engine);
+        engine->settings().qualityLevel = 2;
+    }
+    void Frame() {
+        engine->input().BeginFrame();
+        engine->Tick(kDt);
+    }
+    // Starts the level and moves the runner half-way along it, so every object streamed in
+    // around it is live.
+    void GoMidRun() {
+        Frame();
+        Archon::Instance().StartGame(kLevel);
+        engine->settings().qualityLevel = 2;  // the level start keeps it; be sure
+        GameManager& gm = Archon::Instance().GameManager();
+        PlayerController& runner = *gm.PlayerController;
+        runner.Distance = gm.TunnelGenerator->GetMaxDistance() * 0.5f;
+        for (int i = 0; i < 30; ++i) Frame();
+    }
+};
+
+inline double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// One frame of the game mid-run at the quality level of the argument: the tick (game and
+// rendering) until the GPU is done.
+inline void BM_FrameMidRun(benchmark::State& state) {
+    RenderWorld world;
+    if (!world.ok) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    world.GoMidRun();
+    world.engine->settings().qualityLevel = static_cast<int>(state.range(0));
+    for (int i = 0; i < 5; ++i) world.Frame();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        world.Frame();
+        glFinish();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+    }
+    const RenderStats& s = world.front_end->renderer()->stats();
+    state.counters["median_ms"] = Median(ms);
+    state.counters["draw_calls"] = s.drawCalls;
+    state.counters["instances"] = double(s.instances);
+    state.counters["sprites"] = double(s.sprites);
+}
+
+// From nothing to the first frame on screen: front end, GL context, shaders, scene, one tick.
+inline void BM_StartupToFirstFrame(benchmark::State& state) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            RenderWorld world;
+            if (!world.ok) {
+                state.SkipWithError("no offscreen GL context");
+                return;
+            }
+            world.Frame();
+            glFinish();
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count());
+        }
+    }
+    state.counters["median_ms"] = Median(ms);
+}
+
+}  // namespace tr::bench

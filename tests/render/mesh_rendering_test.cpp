@@ -1,0 +1,156 @@
+// Meshes drawn offscreen for real: lighting, culling, blending, fog, shadows, uploads and
+// the quality levels.
+#include "platform/scene.h"
+#include "tests/render/render_fixture.h"
+
+namespace tr::test {
+namespace {
+
+using MeshRendering = RenderTest;
+
+TEST_F(MeshRendering, LitQuadFacingTheSunShowsItsColourOverTheBackground) {
+    AddCamera(Vec4(0, 0, 0.5f, 1));
+    AddSun();
+    engine->scene().renderSettings().ambientColor = Vec3(0);
+    AddQuad(Vec3(0, 0, 10), 4, Plain(Vec4(1, 0, 0, 1)));
+    const Picture p = Render();
+    // Full light straight on: the material's own colour (the ambient is off).
+    EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 2), Vec3(1, 0, 0)));
+    EXPECT_TRUE(Near(p.At(2, 2), Vec3(0, 0, 0.5f)));
+    EXPECT_TRUE(Near(p.At(kWidth - 3, kHeight - 3), Vec3(0, 0, 0.5f)));
+}
+
+TEST_F(MeshRendering, LightFromBehindLeavesOnlyTheAmbient) {
+    AddCamera();
+    AddSun(Vec3(0, 180, 0));  // shining along -z: onto the quad's back
+    engine->scene().renderSettings().ambientColor = Vec3(0.25f);
+    AddQuad(Vec3(0, 0, 10), 4, Plain(Vec4(1, 1, 1, 1)));
+    const Vec3 c = Render().At(kWidth / 2, kHeight / 2);
+    // The ambient is a little stronger from above; a vertical face gets 85 % of it.
+    EXPECT_NEAR(c.x, 0.25f * 0.85f, 0.02f);
+}
+
+TEST_F(MeshRendering, BackFacesAreCulledUnlessTheMaterialIsDoubleSided) {
+    AddCamera();
+    AddSun();
+    auto material = Plain(Vec4(0, 1, 0, 1), false);
+    GameObject& quad = AddQuad(Vec3(0, 0, 10), 4, material);
+    quad.transform().SetEulerAngles(Vec3(0, 180, 0));  // now facing away
+    EXPECT_TRUE(Near(Render().At(kWidth / 2, kHeight / 2), Vec3(0)));
+    material->doubleSided = true;
+    EXPECT_TRUE(Near(Render().At(kWidth / 2, kHeight / 2), Vec3(0, 1, 0)));
+}
+
+TEST_F(MeshRendering, BlendedMaterialsMixWithWhatIsBehind) {
+    AddCamera();
+    AddQuad(Vec3(0, 0, 20), 8, Plain(Vec4(0, 0, 1, 1), false));
+    auto glass = Plain(Vec4(1, 0, 0, 0.5f), false);
+    glass->blend = BlendMode::Alpha;
+    AddQuad(Vec3(0, 0, 10), 4, glass);
+    EXPECT_TRUE(Near(Render().At(kWidth / 2, kHeight / 2), Vec3(0.5f, 0, 0.5f)));
+}
+
+TEST_F(MeshRendering, FogTurnsFarSurfacesIntoTheFogColour) {
+    AddCamera();
+    RenderSettings& rs = engine->scene().renderSettings();
+    // Small, so the fog worked out at its corners matches its middle.
+    AddQuad(Vec3(0, 0, 100), 6, Plain(Vec4(1, 1, 1, 1), false));
+    const struct {
+        float start, end;
+        Vec3 expected;
+    } cases[] = {
+        {200, 400, Vec3(1)}, {0, 50, Vec3(0, 0.5f, 0)}, {50, 150, Vec3(0.5f, 0.75f, 0.5f)}};
+    for (const auto& c : cases) {
+        rs.fog = true;
+        rs.fogColor = Vec3(0, 0.5f, 0);
+        rs.fogStart = c.start;
+        rs.fogEnd = c.end;
+        EXPECT_TRUE(Near(Render().At(kWidth / 2, kHeight / 2), c.expected, 0.04f))
+            << c.start << ".." << c.end;
+    }
+}
+
+// A floor seen from straight above, a square hovering 10 units over it, and the sun at 60
+// degrees shining towards +z, so the shadow falls beside the square (screen up is +z).
+TEST_F(MeshRendering, ShadowsFallOnReceiversFromHighQualityUp) {
+    Camera& cam = AddCamera();
+    cam.transform().SetPosition(Vec3(0, 30, 0));
+    cam.transform().SetEulerAngles(Vec3(90, 0, 0));
+    AddSun(Vec3(60, 0, 0));
+    engine->scene().renderSettings().ambientColor = Vec3(0.2f);
+    GameObject& floor = AddQuad(Vec3(0), 60, Plain(Vec4(1, 1, 1, 1)), "Floor");
+    floor.transform().SetEulerAngles(Vec3(90, 0, 0));  // facing up
+    GameObject& caster = AddQuad(Vec3(0, 10, 0), 6, Plain(Vec4(1, 0, 0, 1)), "Caster");
+    caster.transform().SetEulerAngles(Vec3(90, 0, 0));
+    caster.GetComponent<MeshRenderer>()->receiveShadows = false;
+    // 30 units down, 60 degrees of view over 320 pixels: about 9.2 pixels per unit. The
+    // shadow's middle lies 10 / tan 60 = 5.8 units towards +z; the square covers 3 of them.
+    const int shadow_y = kHeight / 2 + 60, lit_y = kHeight / 2 - 90;
+    const struct {
+        int quality;
+        bool shadows;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}};
+    for (const auto& c : cases) {
+        engine->settings().qualityLevel = c.quality;
+        const Picture p = Render();
+        EXPECT_EQ(stats().shadows, c.shadows) << c.quality;
+        EXPECT_GT(p.At(kWidth / 2, lit_y).x, 0.95f) << c.quality;
+        if (c.shadows)
+            EXPECT_NEAR(p.At(kWidth / 2, shadow_y).x, 0.2f, 0.05f) << c.quality;
+        else
+            EXPECT_GT(p.At(kWidth / 2, shadow_y).x, 0.95f) << c.quality;
+    }
+}
+
+TEST_F(MeshRendering, QualityLevelsSetTheResolutionOfThePicture) {
+    AddCamera();
+    AddQuad(Vec3(0, 0, 10), 4, Plain(Vec4(1, 1, 0, 1), false));
+    const struct {
+        int quality, width, height;
+    } cases[] = {{0, kWidth / 2, kHeight / 2},
+                 {1, kWidth * 3 / 4, kHeight * 3 / 4},
+                 {2, kWidth, kHeight},
+                 {3, kWidth, kHeight}};
+    for (const auto& c : cases) {
+        engine->settings().qualityLevel = c.quality;
+        const Picture p = Render();
+        EXPECT_EQ(stats().targetWidth, c.width) << c.quality;
+        EXPECT_EQ(stats().targetHeight, c.height) << c.quality;
+        // Scaled up, the screenshot still has the screen's size and the quad in the middle.
+        EXPECT_EQ(p.width, kWidth);
+        EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 2), Vec3(1, 1, 0))) << c.quality;
+    }
+}
+
+TEST_F(MeshRendering, MeshesUploadOnceAndAgainOnlyWhenTheyChange) {
+    AddCamera();
+    GameObject& quad = AddQuad(Vec3(0, 0, 10), 4, Plain(Vec4(1, 1, 1, 1), false));
+    Render(3);
+    const int uploads = stats().meshUploads;
+    const int textures = stats().textureUploads;
+    Render(5);
+    EXPECT_EQ(stats().meshUploads, uploads);
+    EXPECT_EQ(stats().textureUploads, textures);
+    // A copy shares the mesh: still no upload.
+    engine->scene().Instantiate(quad).transform().SetPosition(Vec3(3, 0, 10));
+    Render();
+    EXPECT_EQ(stats().meshUploads, uploads);
+    Mesh& mesh = *quad.GetComponent<MeshFilter>()->mesh;
+    mesh.SetVertices({{-4, -4, 0}, {-4, 4, 0}, {4, 4, 0}, {4, -4, 0}});
+    Render(2);
+    EXPECT_EQ(stats().meshUploads, uploads + 1);
+}
+
+TEST_F(MeshRendering, CopiesOfOneMeshAndMaterialShareOneDrawCall) {
+    AddCamera();
+    GameObject& quad = AddQuad(Vec3(-6, 0, 30), 1, Plain(Vec4(1, 1, 1, 1), false));
+    for (int i = 1; i < 40; ++i)
+        engine->scene().Instantiate(quad).transform().SetPosition(Vec3(-6 + 0.3f * i, 0, 30));
+    const Picture p = Render();
+    EXPECT_EQ(stats().drawCalls, 1);
+    EXPECT_EQ(stats().instances, 40u);
+    EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 2), Vec3(1)));
+}
+
+}  // namespace
+}  // namespace tr::test
