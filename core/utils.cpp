@@ -2,8 +2,8 @@
 
 #include "core/archon.h"
 #include "obstacles/obstacle1_controller.h"
-#include "platform/game_object.h"
 #include "platform/engine.h"
+#include "platform/game_object.h"
 
 namespace tr {
 

@@ -48,8 +48,8 @@ TEST(RunnerProgram, HeadlessLevelOneWritesTheLevelFinishedLine) {
         fs::temp_directory_path() / ("tr-runner-level-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const std::string cmd = std::string(TUNNEL_BINARY) +
-                            " --headless --level 1 --frames 900 --size 90x160 --data-dir " + dir.string() +
-                            " >/dev/null 2>" + (dir.string() + ".err");
+                            " --headless --level 1 --frames 900 --size 90x160 --data-dir " +
+                            dir.string() + " >/dev/null 2>" + (dir.string() + ".err");
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
