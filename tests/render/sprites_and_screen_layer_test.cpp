@@ -1,0 +1,118 @@
+// World labels, particles and the screen layer, drawn offscreen for real.
+#include "platform/particle_system.h"
+#include "platform/scene.h"
+#include "platform/text_label.h"
+#include "platform/ui_layer.h"
+#include "tests/render/render_fixture.h"
+
+namespace tr::test {
+namespace {
+
+using Sprites = RenderTest;
+
+bool Bright(const Vec3& c) { return c.x > 0.8f && c.y > 0.8f && c.z > 0.8f; }
+bool Dark(const Vec3& c) { return c.x < 0.05f && c.y < 0.05f && c.z < 0.05f; }
+
+TEST_F(Sprites, LabelTextIsDrawnWhereTheLabelStandsAndNowhereElse) {
+    AddCamera();
+    GameObject& obj = engine->scene().CreateObject("Label");
+    obj.transform().SetPosition(Vec3(0, 0, 20));
+    TextLabel& label = obj.AddComponent<TextLabel>();
+    label.size = 2;  // capital height: about 28 pixels at this distance
+    label.outlineColor = Vec4(0);
+    label.text = "88";
+    const Picture p = Render();
+    const int cx = kWidth / 2, cy = kHeight / 2;
+    const int inside = p.Count(cx - 30, cy - 20, cx + 30, cy + 20, Bright);
+    EXPECT_GT(inside, 150);
+    EXPECT_EQ(p.Count(0, 0, kWidth, kHeight, Bright), inside);
+    // Empty text draws nothing.
+    label.text = "";
+    EXPECT_EQ(Render().Count(0, 0, kWidth, kHeight, Bright), 0);
+}
+
+TEST_F(Sprites, LabelOutlineSurroundsTheLetters) {
+    AddCamera(Vec4(0, 0, 1, 1));
+    GameObject& obj = engine->scene().CreateObject("Label");
+    obj.transform().SetPosition(Vec3(0, 0, 20));
+    TextLabel& label = obj.AddComponent<TextLabel>();
+    label.size = 3;
+    label.text = "I";
+    label.outlineColor = Vec4(0, 0, 0, 1);
+    label.outlineWidth = 0.1f;
+    const Picture p = Render();
+    EXPECT_GT(p.Count(0, 0, kWidth, kHeight, Bright), 50);
+    EXPECT_GT(p.Count(0, 0, kWidth, kHeight, Dark), 30);
+}
+
+TEST_F(Sprites, ParticlesShowAsBillboardsAroundTheirEffect) {
+    AddCamera();
+    GameObject& obj = engine->scene().CreateObject("Effect");
+    obj.transform().SetPosition(Vec3(0, 0, 30));
+    ParticleSystem& ps = obj.AddComponent<ParticleSystem>();
+    ps.startColor = ps.endColor = Vec4(1, 0.5f, 0, 1);
+    ps.startSize = 3;
+    ps.startSpeed = 0;
+    ps.emissionRate = 0;
+    ps.burst = 10;
+    ps.additive = false;
+    ps.Play();
+    const Picture p = Render();
+    EXPECT_EQ(ps.particles().size(), 10u);
+    EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 2), Vec3(1, 0.5f, 0), 0.1f));
+    EXPECT_TRUE(Dark(p.At(5, 5)));
+}
+
+// A canvas with a red panel in the top-left quarter and a white label in its middle.
+class ScreenLayer : public RenderTest {
+  protected:
+    void Build(float corner_radius) {
+        AddCamera();
+        GameObject& canvas_obj = engine->scene().CreateObject("Canvas");
+        UiCanvas& canvas = canvas_obj.AddComponent<UiCanvas>();
+        canvas.referenceSize = Vec2(kWidth, kHeight);
+        GameObject& panel = engine->scene().CreateObject("Panel", &canvas_obj);
+        UiRect& rect = panel.AddComponent<UiRect>();
+        rect.anchorMin = Vec2(0, 0.5f);
+        rect.anchorMax = Vec2(0.5f, 1);
+        rect.size = Vec2(0);
+        UiImage& image = panel.AddComponent<UiImage>();
+        image.color = Vec4(1, 0, 0, 1);
+        image.cornerRadius = corner_radius;
+        GameObject& label = engine->scene().CreateObject("Label", &panel);
+        label.AddComponent<UiRect>().Stretch();
+        UiText& text = label.AddComponent<UiText>();
+        text.text = "HI";
+        text.fontSize = 30;
+        text.color = Vec4(1, 1, 1, 1);
+    }
+};
+
+TEST_F(ScreenLayer, PanelsAndTextDrawInTheirRectanglesOverTheScene) {
+    Build(0);
+    AddQuad(Vec3(0, 0, 10), 100, Plain(Vec4(0, 1, 0, 1), false));  // fills the view
+    const Picture p = Render();
+    EXPECT_TRUE(Near(p.At(5, kHeight - 5), Vec3(1, 0, 0)));           // the panel's corner
+    EXPECT_TRUE(Near(p.At(kWidth - 5, kHeight - 5), Vec3(0, 1, 0)));  // beside it: the scene
+    EXPECT_TRUE(Near(p.At(5, 5), Vec3(0, 1, 0)));
+    const int text = p.Count(0, kHeight / 2, kWidth / 2, kHeight, Bright);
+    EXPECT_GT(text, 60);
+    EXPECT_EQ(p.Count(0, 0, kWidth, kHeight, Bright), text);
+}
+
+TEST_F(ScreenLayer, RoundedCornersLeaveTheCornerPixelsOut) {
+    Build(20);
+    const Picture p = Render();
+    EXPECT_TRUE(Dark(p.At(1, kHeight - 2)));
+    EXPECT_TRUE(Near(p.At(20, kHeight - 20), Vec3(1, 0, 0)));
+}
+
+TEST_F(ScreenLayer, HiddenObjectsHideTheirSubtree) {
+    Build(0);
+    engine->scene().Find("Panel")->SetActive(false);
+    const Picture p = Render();
+    EXPECT_EQ(p.Count(0, 0, kWidth, kHeight, [](const Vec3& c) { return !Dark(c); }), 0);
+}
+
+}  // namespace
+}  // namespace tr::test
