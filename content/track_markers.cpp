@@ -16,10 +16,12 @@ Ref<GameObject> BuildWallTemplate(Scene& scene) {
     body.AddComponent<Obstacle1Controller>();
     WallController& wall = body.AddComponent<WallController>();
 
-    const Vec3 pane(112, 62, 3);
+    // The tunnel widens towards the cross zone just behind the wall, so the runner passes it
+    // up to about 70 units from the axis; the pane reaches well past that on every side.
+    const Vec3 pane(170, 170, 3);
     GameObject& contact = shapes::AddMeshChild(
         body, "Contact", shapes::Box(), shapes::Colour("wall", {0.30f, 0.85f, 1.0f, 0.45f}),
-        Vec3(0, -kFloor + pane.y * 0.5f - 4, 60), Vec3(0), pane);
+        Vec3(0, -10, 60), Vec3(0), pane);
     contact.SetTag("wall");
     contact.AddComponent<BoxCollider>();
 
