@@ -1,13 +1,16 @@
 // The 12 ring patterns: lines, diagonals, arcs and zigzags of rings floating just above
 // the floor (pattern 7 floats high: it is collected with a jump). Each ring is an object
-// tagged "coin" with a sphere trigger and its mesh on a child, so that a collectible
-// component can spin the mesh while the trigger stays put.
+// tagged "coin" with a sphere trigger, the pick-up component, its mesh on a child and a
+// spark burst for when it is taken.
 #include <vector>
 
 #include "content/shapes.h"
 #include "content/track_templates.h"
+#include "obstacles/collectible.h"
 #include "obstacles/obstacle1_controller.h"
+#include "obstacles/particle_scaler.h"
 #include "platform/collider.h"
+#include "platform/particle_system.h"
 #include "platform/scene.h"
 #include "track/obstacle_generator.h"
 
@@ -63,6 +66,36 @@ std::vector<Spot> Layout(int pattern) {
     }
 }
 
+// A burst of golden sparks when the ring is taken.
+ParticleSystem& AddSparkle(GameObject& ring) {
+    GameObject& fx = ring.AddChild("Sparkle");
+    ParticleSystem& sparks = fx.AddComponent<ParticleSystem>();
+    sparks.playOnAwake = false;
+    sparks.looping = false;
+    sparks.duration = 0.05f;
+    sparks.emissionRate = 0;
+    sparks.burst = 14;
+    sparks.startSize = 2.2f;
+    sparks.startSpeed = 26;
+    sparks.startLifetime = 0.45f;
+    sparks.spread = 1;
+    sparks.endSizeScale = 0.3f;
+    sparks.startColor = Vec4(1.0f, 0.9f, 0.35f, 1);
+    sparks.endColor = Vec4(1.0f, 0.6f, 0.1f, 0);
+    ParticleScaler& scaler = fx.AddComponent<ParticleScaler>();
+    scaler.initialWorldScale = Vec3(1);
+    scaler.initialStartSize = sparks.startSize;
+    scaler.initialStartSpeed = sparks.startSpeed;
+    return sparks;
+}
+
+void AddPickup(GameObject& ring, GameObject& mesh) {
+    Collectible& pickup = ring.AddComponent<Collectible>();
+    pickup.MeshObject = Ref<GameObject>(&mesh);
+    pickup.PickupEffect = Ref<ParticleSystem>(&AddSparkle(ring));
+    pickup.CollideWithTags = {"Player"};
+}
+
 }  // namespace
 
 TemplateList BuildRingPatterns(Scene& scene) {
@@ -81,7 +114,9 @@ TemplateList BuildRingPatterns(Scene& scene) {
             ring.transform().SetLocalPosition(OnWall(s.angle, h, s.z));
             ring.transform().SetLocalEulerAngles(Vec3(0, 0, s.angle));
             ring.AddComponent<SphereCollider>().radius = kTriggerRadius;
-            shapes::AddMeshChild(ring, "Mesh", torus, gold, Vec3(0), Vec3(0), Vec3(kRingSize));
+            GameObject& mesh =
+                shapes::AddMeshChild(ring, "Mesh", torus, gold, Vec3(0), Vec3(0), Vec3(kRingSize));
+            AddPickup(ring, mesh);
         }
         out.emplace_back(&root);
     }
