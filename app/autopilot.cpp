@@ -17,7 +17,7 @@
 namespace tr {
 namespace {
 
-constexpr int kSamples = 30;        // steps along the track ahead
+constexpr int kSamples = 40;        // steps along the track ahead
 constexpr float kStep = 8.0f;       // world units per step
 constexpr int kAngles = 19;         // the fan of wall angles tried
 constexpr float kTurnRate = 2.0f;   // radians per second with an arrow key held
@@ -54,7 +54,7 @@ void Autopilot::Gather(const TunnelGenerator& track, float distance) {
             if (!c->enabled || o.IsPendingDestroy()) continue;
             // Walls cost rings rather than the run: worth dodging, at a lower price.
             float reward = o.CompareTag("wall") ? -0.5f : 0;
-            if (o.CompareTag("coin")) reward = 30;
+            if (o.CompareTag("coin")) reward = 60;
             if (o.CompareTag("gold")) reward = 60;
             if (o.CompareTag("shield")) reward = 40;
             if (reward <= 0) {
