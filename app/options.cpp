@@ -1,10 +1,11 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
-#include <regex>
 
 namespace tr {
 
@@ -17,6 +18,37 @@ std::string DefaultDataDir() {
 }
 
 namespace {
+
+bool AllDigits(const std::string& s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// "720x1280" (or "720X1280"), each side 2 to 5 digits.
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    const std::string a = text.substr(0, x), b = text.substr(x + 1);
+    if (!AllDigits(a) || !AllDigits(b) || a.size() > 5 || b.size() > 5) return false;
+    w = std::stoi(a);
+    h = std::stoi(b);
+    return true;
+}
+
+// A language code such as "en", "de" or "pt-BR".
+bool IsLanguageCode(const std::string& text) {
+    const size_t sep = text.find_first_of("-_");
+    const std::string lang = text.substr(0, sep);
+    auto alpha = [](const std::string& s) {
+        return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c); });
+    };
+    if (lang.size() < 2 || lang.size() > 3 || !alpha(lang)) return false;
+    if (sep == std::string::npos) return true;
+    const std::string region = text.substr(sep + 1);
+    return region.size() >= 2 && region.size() <= 8 &&
+           std::all_of(region.begin(), region.end(),
+                       [](unsigned char c) { return std::isalnum(c); });
+}
 
 // CLI11 reports a failed check as "--opt: <why>"; these checkers give the why.
 const CLI::Validator kPositiveInt(
@@ -97,20 +129,15 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     if (!frames_text.empty()) out.frames = std::stol(frames_text);
     if (!dt_text.empty()) out.dt = std::stof(dt_text);
     if (!size_text.empty()) {
-        std::smatch m;
-        static const std::regex kSize(R"((\d{2,5})[xX](\d{2,5}))");
-        if (!std::regex_match(size_text, m, kSize))
+        if (!ParseSize(size_text, out.width, out.height))
             return fail("--size: expected WxH, e.g. 720x1280, got '" + size_text + "'");
-        out.width = std::stoi(m[1]);
-        out.height = std::stoi(m[2]);
         if (out.width < 64 || out.height < 64 || out.width > 8192 || out.height > 8192)
             return fail("--size: each side must be 64 to 8192 pixels, got '" + size_text + "'");
     }
     if (!platform_text.empty() && !ParsePlatform(platform_text, out.platform))
         return fail("--platform: expected desktop, android or ios, got '" + platform_text + "'");
     if (!out.language.empty()) {
-        static const std::regex kLang(R"([A-Za-z]{2,3}([-_][A-Za-z0-9]{2,8})?)");
-        if (!std::regex_match(out.language, kLang))
+        if (!IsLanguageCode(out.language))
             return fail("--language: expected a language code such as en or de, got '" +
                         out.language + "'");
     }
