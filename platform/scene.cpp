@@ -128,11 +128,12 @@ void Scene::DestroyImmediate(GameObject& obj) {
 
 void Scene::FlushDestroyed() {
     // Hooks run by DestroyImmediate may queue more destruction; take the queue first.
+    // The two queues trade places and keep their capacity, so flushing allocates nothing.
     while (!destroy_queue_.empty()) {
-        std::vector<Ref<GameObject>> queue;
-        queue.swap(destroy_queue_);
-        for (auto& r : queue)
+        flushing_.swap(destroy_queue_);
+        for (auto& r : flushing_)
             if (GameObject* o = r.get()) DestroyImmediate(*o);
+        flushing_.clear();
     }
     std::erase_if(components_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
 }

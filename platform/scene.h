@@ -103,6 +103,7 @@ class Scene {
     std::vector<std::shared_ptr<GameObject>> templates_;
     std::vector<std::weak_ptr<Component>> components_;  // creation order
     std::vector<Ref<GameObject>> destroy_queue_;
+    std::vector<Ref<GameObject>> flushing_;
     RenderSettings render_settings_;
 };
 
