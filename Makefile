@@ -20,7 +20,7 @@ play: build
 		./build/tunnel-runner; \
 	else \
 		echo "No display found: playing level 1 headless with the autopilot instead."; \
-		./build/tunnel-runner --headless --autoplay --level 1 --frames 1800 --screenshot build/play.png \
+		./build/tunnel-runner --headless --autoplay --level 1 --frames 2700 --screenshot build/play.png \
 			&& echo "Screenshot of the last frame: build/play.png"; \
 	fi
 
