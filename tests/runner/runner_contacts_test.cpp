@@ -81,7 +81,10 @@ TEST_P(RunnerObstacleHit, CostsFiveRingsAndStopsTheRunner) {
 
 INSTANTIATE_TEST_SUITE_P(Rings, RunnerObstacleHit,
                          ::testing::Values(HitCase{4, true, 0, false}, HitCase{5, false, 0, false},
-                                           HitCase{10, false, 5, true}));
+                                           HitCase{10, false, 5, true}),
+                         [](const auto& info) {
+                             return "Holding" + std::to_string(info.param.rings);
+                         });
 
 TEST_F(RunnerContacts, ShieldAbsorbsOneObstacleAndASecondPickupStaysPut) {
     Running(10);
@@ -152,11 +155,13 @@ TEST_P(RunnerWallHit, CostsFiveOrItsNumberAndIgnoresTheShield) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, RunnerWallHit,
-                         ::testing::Values(WallCase{20, 0, 15, false, 5},
-                                           WallCase{20, 1, 15, false, 5},
-                                           WallCase{12, 0, 7, false, 5},
-                                           WallCase{10, 0, 0, true, 12}));
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, RunnerWallHit,
+    ::testing::Values(WallCase{20, 0, 15, false, 5}, WallCase{20, 1, 15, false, 5},
+                      WallCase{12, 0, 7, false, 5}, WallCase{10, 0, 0, true, 12}),
+    [](const auto& info) {
+        return "Holding" + std::to_string(info.param.rings) + (info.param.shield ? "Shielded" : "");
+    });
 
 TEST_F(RunnerContacts, WallWithoutParentCostsNothing) {
     Running(10);

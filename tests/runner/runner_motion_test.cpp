@@ -130,7 +130,14 @@ TEST_P(RunnerSwipe, UpwardSwipeJumpsAboveTheThreshold) {
 INSTANTIATE_TEST_SUITE_P(Thresholds, RunnerSwipe,
                          ::testing::Values(SwipeCase{10, 41, true}, SwipeCase{-10, 41, true},
                                            SwipeCase{0, 40, false}, SwipeCase{50, 50, false},
-                                           SwipeCase{-50, 50, false}, SwipeCase{0, -60, false}));
+                                           SwipeCase{-50, 50, false}, SwipeCase{0, -60, false}),
+                         [](const auto& info) {
+                             auto n = [](float v) {
+                                 return (v < 0 ? "Minus" : "") +
+                                        std::to_string(static_cast<int>(std::abs(v)));
+                             };
+                             return "Dx" + n(info.param.dx) + "Dy" + n(info.param.dy);
+                         });
 
 TEST_F(RunnerMotion, OneSwipeOneJumpAndTheDashNeedsASecondSwipe) {
     StartLevel(0, false);

@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WinCase{0, 10, 0, 0, false}, WinCase{20, 90, 10, 28, true},
                       WinCase{21, 90, 10, 29, true}, WinCase{81, 330, 40, 212, true},
                       WinCase{82, 330, 40, 216, true}, WinCase{200, 810, 40, 1000, true},
-                      WinCase{250, 810, 40, 1250, true}));
+                      WinCase{250, 810, 40, 1250, true}),
+    [](const auto& info) { return "Rings" + std::to_string(info.param.rings); });
 
 TEST_F(RunnerWin, BonusFormulaTable) {
     StartLevel(0, false);
