@@ -3,35 +3,14 @@
 // pilot's own decision. Each reports the heap allocations it made per iteration.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "app/autopilot.h"
+#include "bench/allocation_counter.h"
 #include "content/game_scene.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "runner/player_controller.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// (GCC takes the malloc/free pair inside replaced operators for a mismatch.)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace tr {
 namespace {

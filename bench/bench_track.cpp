@@ -2,10 +2,7 @@
 // streaming step over every placed record of that course.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocation_counter.h"
 #include "content/game_scene.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
@@ -15,18 +12,6 @@
 #include "track/obstacle_generator.h"
 #include "track/scenery_generator.h"
 #include "track/tunnel_generator.h"
-
-// Counts heap allocations, so the streaming step can show it makes none. (GCC pairs the
-// replaced operators with malloc/free through inlining and warns; the pairing is ours.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> g_allocations{0};
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace tr {
 namespace {
