@@ -188,9 +188,10 @@ void Scene::DeliverTrigger(GameObject& a, GameObject& b) {
     std::shared_ptr<GameObject> keep_a = a.shared_from_this();
     std::shared_ptr<GameObject> keep_b = b.shared_from_this();
     auto deliver = [](GameObject& self, GameObject& other) {
-        // Copy: a hook may add components.
-        std::vector<std::shared_ptr<Component>> comps = self.components();
-        for (auto& c : comps) {
+        // By index and held one at a time: a hook may add or remove components.
+        const size_t n = self.components().size();
+        for (size_t i = 0; i < n && i < self.components().size(); ++i) {
+            std::shared_ptr<Component> c = self.components()[i];
             if (!c->enabled || !c->owner_ || !self.activeInHierarchy()) continue;
             if (EnsureStarted(*c)) c->OnTriggerEnter(other);
         }
