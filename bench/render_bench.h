@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,14 @@ struct RenderWorld {
     }
 };
 
+// CPU time of the whole process (the rasteriser's threads too): steadier than the wall clock
+// when other work loads the machine.
+inline double ProcessCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
+
 inline double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -73,17 +82,20 @@ inline void BM_FrameMidRun(benchmark::State& state) {
     world.GoMidRun();
     world.engine->settings().qualityLevel = static_cast<int>(state.range(0));
     for (int i = 0; i < 5; ++i) world.Frame();
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = ProcessCpuMs();
         world.Frame();
         glFinish();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
+        cpu.push_back(ProcessCpuMs() - c0);
     }
     const RenderStats& s = world.front_end->renderer()->stats();
     state.counters["median_ms"] = Median(ms);
+    state.counters["cpu_ms"] = Median(cpu);
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["instances"] = double(s.instances);
     state.counters["sprites"] = double(s.sprites);
