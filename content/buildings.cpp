@@ -59,7 +59,11 @@ TemplateList BuildBuildingTemplates(Scene& scene) {
         GameObject& model = root.AddChild("Model");
         model.AddComponent<MeshFilter>().mesh =
             shapes::Merge(std::string("building_") + d.name, parts);
-        model.AddComponent<MeshRenderer>().materials = {material};
+        MeshRenderer& renderer = model.AddComponent<MeshRenderer>();
+        renderer.materials = {material};
+        // They stand beyond the tunnel's walls: nothing the camera sees receives their
+        // shadows, and they are the largest casters.
+        renderer.castShadows = false;
         out.emplace_back(&root);
     }
     return out;
