@@ -22,9 +22,12 @@
 namespace tr {
 namespace {
 
-constexpr float kShadowRadius = 120.0f;  // half the side of the sun's shadow box
-constexpr float kShadowAhead = 100.0f;   // the box's centre, ahead of the camera
-constexpr float kShadowDepth = 600.0f;   // half the box's depth along the light
+// The box holds only what casts a shadow the player can make out: the runner and the track
+// just ahead. Farther shadows are a few pixels under the fog; a small box keeps the map small
+// (its clear and its lookups are much of a software rasteriser's frame) at the same detail.
+constexpr float kShadowRadius = 50.0f;  // half the side of the sun's shadow box
+constexpr float kShadowAhead = 40.0f;   // the box's centre, ahead of the camera
+constexpr float kShadowDepth = 600.0f;  // half the box's depth along the light
 
 std::shared_ptr<Texture> MakeDotTexture() {
     constexpr int kSize = 64;
@@ -187,6 +190,7 @@ void GlesRenderer::Render(Scene& scene) {
         const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
         light.shadows = true;
         light.shadowMatrix = bias * light_vp;
+        light.shadowViewProj = light_vp;
         light.shadowTexture = m.shadowMap.texture();
         stats_.shadows = true;
     }

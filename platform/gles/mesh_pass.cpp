@@ -61,9 +61,11 @@ bool MeshPass::Init(std::string& error) {
 }
 
 void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool blended,
-                       MeshCache& meshes, bool shadows) {
+                       MeshCache& meshes, const LightParams& light) {
     draws_.clear();
     const Frustum frustum = Frustum::FromMatrix(view.viewProj);
+    // Beyond the shadow box nothing is shadowed: those draws skip the lookups.
+    const Frustum shadow_box = Frustum::FromMatrix(light.shadowViewProj);
     for (const MeshItem& item : frame.meshes) {
         const Material* m = item.renderer->materials[0].get();
         if ((m->blend != BlendMode::Opaque) != blended) continue;
@@ -71,8 +73,9 @@ void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool 
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
         const float depth = glm::dot(item.center - view.cameraPos, view.cameraForward);
-        draws_.push_back(
-            {m, gpu, &item.model, depth, shadows && m->lit && item.renderer->receiveShadows});
+        const bool shadowed = light.shadows && m->lit && item.renderer->receiveShadows &&
+                              shadow_box.Intersects(item.center, item.extent);
+        draws_.push_back({m, gpu, &item.model, depth, shadowed});
     }
     if (blended) {
         std::stable_sort(draws_.begin(), draws_.end(),
@@ -198,13 +201,13 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
 
 int MeshPass::DrawOpaque(const FrameContents& frame, const ViewParams& view,
                          const LightParams& light, MeshCache& meshes, TextureCache& textures) {
-    Collect(frame, view, false, meshes, light.shadows);
+    Collect(frame, view, false, meshes, light);
     return Submit(view, light, textures, false);
 }
 
 int MeshPass::DrawBlended(const FrameContents& frame, const ViewParams& view,
                           const LightParams& light, MeshCache& meshes, TextureCache& textures) {
-    Collect(frame, view, true, meshes, light.shadows);
+    Collect(frame, view, true, meshes, light);
     return Submit(view, light, textures, true);
 }
 

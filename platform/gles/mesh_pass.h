@@ -25,7 +25,8 @@ struct LightParams {
     Vec3 fogColor{0};
     float fogStart = 0, fogEnd = 1;
     bool shadows = false;
-    Mat4 shadowMatrix{1};  // world -> shadow map coordinates
+    Mat4 shadowMatrix{1};    // world -> shadow map coordinates
+    Mat4 shadowViewProj{1};  // world -> the sun's clip space: the shadow box
     GLuint shadowTexture = 0;
 };
 
@@ -61,7 +62,7 @@ class MeshPass {
     };
     bool BuildProgram(Program& p, bool textured, bool shadows, std::string& error);
     void Collect(const FrameContents& frame, const ViewParams& view, bool blended,
-                 MeshCache& meshes, bool shadows);
+                 MeshCache& meshes, const LightParams& light);
     int Submit(const ViewParams& view, const LightParams& light, TextureCache& textures,
                bool blended);
     size_t UploadInstances();

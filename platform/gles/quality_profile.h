@@ -16,7 +16,7 @@ struct QualityProfile {
             case 1:
                 return {0.75f, 0, 0, 1.0f};
             case 2:
-                return {1.0f, 1024, 0, 1.0f};
+                return {1.0f, 512, 0, 1.0f};
             default:
                 return {1.0f, 2048, 4, 4.0f};
         }
