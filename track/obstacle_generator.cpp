@@ -55,19 +55,9 @@ void ObstacleGenerator::GenerateObstacles(int level) {
     const std::vector<const TrackObject*> obstacles = TrackData::GetObstaclesList(0, level);
     const std::vector<const TrackObject*> rings = TrackData::GetRingsList(0, level);
     BeginCourse();
-    const TunnelGenerator& tunnel = *Tunnel;
-    constexpr float L = TunnelGenerator::SegmentLength;
     constexpr int R = TunnelGenerator::CrossRepeat;
     int coins = 0;
-    const int n = tunnel.MaxRunRingCount;
-    const float limit = L * static_cast<float>(n - 2);
-    float d = 0;
-    int i = 0;
-    while (i < tunnel.MaxRunRingCount - 1) {
-        const std::optional<Vec3> position = tunnel.GetTrackSegmentPositionAtDistance(d);
-        if (!position) break;
-        const Vec3 rotation = tunnel.GetTrackSegmentStartRotationAtDistance(d);
-
+    ForEachSlot([&](int i, float d, const Vec3& position, const Vec3& rotation) {
         int kind = Random::Range(0, 2);  // 0: obstacle pattern, 1: ring pattern
         const std::vector<Ref<GameObject>>* prefabs;
         int p;
@@ -104,8 +94,7 @@ void ObstacleGenerator::GenerateObstacles(int level) {
                 coins += coin_counts[static_cast<size_t>(p)];
             }
             if (p >= 0) {
-                GameObject& copy =
-                    Place((*prefabs)[static_cast<size_t>(p)], *position, rotation, d);
+                GameObject& copy = Place((*prefabs)[static_cast<size_t>(p)], position, rotation, d);
                 Placement placement{what, p, 0};
                 if (what == Kind::Rings) placement.rings = coin_counts[static_cast<size_t>(p)];
                 if (wall) {
@@ -116,39 +105,40 @@ void ObstacleGenerator::GenerateObstacles(int level) {
                 Record(copy, d, placement);
             }
         }
-
-        d += L;
-        if (d >= limit) break;
-        i = i + 1;
-    }
+    });
     PlaceFinishLine();
 }
 
 void ObstacleGenerator::GenerateBonusObstacles() {
     BeginCourse();
+    constexpr int R = TunnelGenerator::CrossRepeat;
+    ForEachSlot([&](int i, float d, const Vec3& position, const Vec3& rotation) {
+        const int q = kBonusRingSet[static_cast<size_t>(Random::Range(0, 6))];
+        const int m = i % R;
+        if (i >= 3 && m > 0 && m <= R - 5) {
+            Record(Place(ObjectPrefabs[3], position, rotation, d), d, {Kind::Obstacle, 3, 0});
+            Record(Place(RingPrefabs[static_cast<size_t>(q)], position, rotation, d), d,
+                   {Kind::Rings, q, coin_counts[static_cast<size_t>(q)]});
+        }
+    });
+    PlaceFinishLine();
+}
+
+void ObstacleGenerator::ForEachSlot(
+    const std::function<void(int, float, const Vec3&, const Vec3&)>& slot) {
     const TunnelGenerator& tunnel = *Tunnel;
     constexpr float L = TunnelGenerator::SegmentLength;
-    constexpr int R = TunnelGenerator::CrossRepeat;
-    const int n = tunnel.MaxRunRingCount;
-    const float limit = L * static_cast<float>(n - 2);
+    const float limit = L * static_cast<float>(tunnel.MaxRunRingCount - 2);
     float d = 0;
     int i = 0;
     while (i < tunnel.MaxRunRingCount - 1) {
         const std::optional<Vec3> position = tunnel.GetTrackSegmentPositionAtDistance(d);
         if (!position) break;
-        const Vec3 rotation = tunnel.GetTrackSegmentStartRotationAtDistance(d);
-        const int q = kBonusRingSet[static_cast<size_t>(Random::Range(0, 6))];
-        const int m = i % R;
-        if (i >= 3 && m > 0 && m <= R - 5) {
-            Record(Place(ObjectPrefabs[3], *position, rotation, d), d, {Kind::Obstacle, 3, 0});
-            Record(Place(RingPrefabs[static_cast<size_t>(q)], *position, rotation, d), d,
-                   {Kind::Rings, q, coin_counts[static_cast<size_t>(q)]});
-        }
+        slot(i, d, *position, tunnel.GetTrackSegmentStartRotationAtDistance(d));
         d += L;
         if (d >= limit) break;
         i = i + 1;
     }
-    PlaceFinishLine();
 }
 
 void ObstacleGenerator::PlaceFinishLine() {

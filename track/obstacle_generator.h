@@ -11,6 +11,7 @@
 // switches objects on from 250 behind to 1500 ahead of the runner and destroys them once the
 // runner is more than 100 past.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/component.h"
@@ -73,6 +74,10 @@ class ObstacleGenerator : public ComponentOf<ObstacleGenerator> {
                       float d);
     void Record(GameObject& copy, float d, Placement what);
     void PlaceFinishLine();
+    // The slot walk both courses share: slot i at segment start d, i = 0 … n − 3, with the
+    // track position and segment rotation there.
+    void ForEachSlot(const std::function<void(int i, float d, const Vec3& position,
+                                              const Vec3& rotation)>& slot);
 
     std::vector<TrackObstacle> TrackObstacles;  // never filled
     Ref<GameObject> _FinishLineObject;
