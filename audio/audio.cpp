@@ -6,24 +6,6 @@
 
 namespace tr {
 
-Ref<Audio> Audio::_Instance;
-
-Audio& Audio::Instance() {
-    if (!_Instance) {
-        Scene& scene = Engine::Current().scene();
-        Audio* found = scene.FindObjectOfType<Audio>();
-        assert(found && "the scene has no Audio");
-        _Instance = Ref<Audio>(found);
-        scene.KeepAlive(found->gameObject());
-    }
-    return *_Instance;
-}
-
-bool Audio::Exists() {
-    return _Instance ||
-           (Engine::HasCurrent() && Engine::Current().scene().FindObjectOfType<Audio>());
-}
-
 void Audio::Start() {
     GameObject& self = gameObject();
     AudioSource& music = self.AddComponent<AudioSource>();
@@ -35,11 +17,11 @@ void Audio::Start() {
     for (int i = 0; i < MAX_CHANNELS; ++i) Sources.emplace_back(&self.AddComponent<AudioSource>());
 
     // Upload every clip now, so that no Play during the game has to.
-    SoundDevice& device = Engine::Current().sound();
+    SoundDevice& device = engine().sound();
     for (auto& clip : Clips) device.PrepareClip(clip);
 
     // Without a saved value sound is on; a saved value other than 1 means off.
-    KeyValueStore& store = Engine::Current().store();
+    KeyValueStore& store = engine().store();
     SetSoundOn(!store.HasKey(kSoundOnKey) || store.GetInt(kSoundOnKey) == 1);
 }
 
@@ -49,7 +31,7 @@ void Audio::SetSoundOn(bool value) {
         PlayMusic(eClip::Music1);
     else
         StopMusic();
-    Engine::Current().store().SetInt(kSoundOnKey, value ? 1 : 0);
+    engine().store().SetInt(kSoundOnKey, value ? 1 : 0);
 }
 
 void Audio::SetMusicOn(bool value) {

@@ -18,19 +18,17 @@
 #include "audio/e_clip.h"
 #include "platform/audio_source.h"
 #include "platform/component.h"
+#include "platform/scene_singleton.h"
 #include "platform/sound_device.h"
 
 namespace tr {
 
-class Audio : public ComponentOf<Audio> {
+class Audio : public ComponentOf<Audio>, public SceneSingleton<Audio> {
   public:
     static constexpr int MAX_CHANNELS = 16;
     static constexpr const char* kSoundOnKey = "SoundOn";
 
-    // The singleton: found on first use among the scene's active objects (again if the
-    // cached one was destroyed); its object is kept alive across scene changes.
-    static Audio& Instance();
-    static bool Exists();
+    // Instance and Exists come from SceneSingleton: the sound player of the scene.
 
     // Set by the scene: the clip of each eClip, at its index.
     std::array<std::shared_ptr<const SoundClip>, kClipCount> Clips;
@@ -68,7 +66,6 @@ class Audio : public ComponentOf<Audio> {
   private:
     AudioSource* StartOn(AudioSource& source, eClip clip);
 
-    static Ref<Audio> _Instance;
     bool _SoundOn = true;
 };
 

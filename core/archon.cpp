@@ -9,24 +9,6 @@
 
 namespace tr {
 
-Ref<Archon> Archon::_Instance;
-
-Archon& Archon::Instance() {
-    if (!_Instance) {
-        Scene& scene = Engine::Current().scene();
-        Archon* found = scene.FindObjectOfType<Archon>();
-        assert(found && "the scene has no Archon");
-        _Instance = Ref<Archon>(found);
-        scene.KeepAlive(found->gameObject());
-    }
-    return *_Instance;
-}
-
-bool Archon::Exists() {
-    return _Instance ||
-           (Engine::HasCurrent() && Engine::Current().scene().FindObjectOfType<Archon>());
-}
-
 tr::GameManager& Archon::GameManager() {
     if (!_GameManager)
         _GameManager = Ref<tr::GameManager>(gameObject().GetComponent<tr::GameManager>());
@@ -36,7 +18,7 @@ tr::GameManager& Archon::GameManager() {
 
 tr::UIController& Archon::UIController() {
     if (!_UIController) {
-        GameObject* ui = Engine::Current().scene().Find("UI");
+        GameObject* ui = scene().Find("UI");
         assert(ui && "the scene has no object named UI");
         _UIController = Ref<tr::UIController>(ui->GetComponent<tr::UIController>());
     }
@@ -51,7 +33,7 @@ void Archon::StartGame(int level) { GameManager().StartGame(level); }
 void Archon::NextRound() { GameManager().NextRound(); }
 
 void Archon::Awake() {
-    AppSettings& settings = Engine::Current().settings();
+    AppSettings& settings = engine().settings();
     settings.targetFrameRate = 60;
     if (settings.IsPhone()) settings.qualityLevel = 2;
     settings.sleepTimeout = -1;  // the screen never dims while the game runs
@@ -61,7 +43,7 @@ void Archon::Awake() {
 void Archon::Start() { tr::Log::Info("Archon has started"); }
 
 void Archon::FixedUpdate() {
-    if (InputBlockTimer >= 0) InputBlockTimer -= Engine::Current().time().fixedDelta;
+    if (InputBlockTimer >= 0) InputBlockTimer -= engine().time().fixedDelta;
 }
 
 }  // namespace tr

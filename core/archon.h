@@ -6,18 +6,16 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/scene_singleton.h"
 
 namespace tr {
 
 class GameManager;
 class UIController;
 
-class Archon : public ComponentOf<Archon> {
+class Archon : public ComponentOf<Archon>, public SceneSingleton<Archon> {
   public:
-    // The singleton: found on first use among the scene's active objects (again if the cached
-    // one was destroyed) and kept alive across scene changes.
-    static Archon& Instance();
-    static bool Exists();
+    // Instance and Exists come from SceneSingleton: the application object of the scene.
 
     // Cached lookups: the game manager on this object, the menu controller on "UI".
     tr::GameManager& GameManager();
@@ -38,7 +36,6 @@ class Archon : public ComponentOf<Archon> {
     float InputBlockTimer = 1000000000.0f;
 
   private:
-    static Ref<Archon> _Instance;
     Ref<tr::GameManager> _GameManager;
     Ref<tr::UIController> _UIController;
 };

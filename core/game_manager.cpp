@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "core/archon.h"
@@ -14,22 +15,28 @@
 
 namespace tr {
 
+Archon& GameManager::archon() const {
+    Archon* own = gameObject().GetComponent<Archon>();
+    assert(own && "the game manager sits on the application object");
+    return *own;
+}
+
 void GameManager::SetRings(int value) {
     _Rings = value;
-    Archon::Instance().UIController().UpdateOwnedRings(value);
+    archon().UIController().UpdateOwnedRings(value);
 }
 
 void GameManager::Start() {
-    StartTime = static_cast<float>(Engine::Current().time().time);
+    StartTime = static_cast<float>(engine().time().time);
     LoadGame();
-    Engine::Current().store().SetInt("Runs", Runs);
+    engine().store().SetInt("Runs", Runs);
     ShowMenuTunnel();
 }
 
 void GameManager::Update() {
     // Frame-rate watchdog: a phone averaging under 30 frames per second over its first 400
     // frames drops to quality level 1 for the rest of the run.
-    Engine& engine = Engine::Current();
+    Engine& engine = this->engine();
     if (!engine.settings().IsPhone()) return;
     NumFrames = NumFrames + 1;
     if (NumFrames == kWatchdogFrames) {
@@ -40,7 +47,7 @@ void GameManager::Update() {
 }
 
 void GameManager::ReplaceTunnel() {
-    Scene& scene = Engine::Current().scene();
+    Scene& scene = this->scene();
     // At once, not at the end of the frame: the new level must not see the old one's objects.
     if (TunnelGenerator) scene.DestroyImmediate(TunnelGenerator->gameObject());
     GameObject& tunnel = scene.Instantiate(*TunnelPrefab);
@@ -48,7 +55,7 @@ void GameManager::ReplaceTunnel() {
 }
 
 void GameManager::ShowMenuTunnel() {
-    Random::Seed(static_cast<int>(std::trunc(Engine::Current().time().time)));
+    Random::Seed(static_cast<int>(std::trunc(engine().time().time)));
     Round = Random::Range(50, 200);
     Random::Seed(Round);
     ReplaceTunnel();
@@ -58,16 +65,16 @@ void GameManager::ShowMenuTunnel() {
 
 void GameManager::StartGame(int level) {
     SetBonusRound(IsBonusLevel(level));
-    if (level == 0) Archon::Instance().UIController().ShowTutorials();
+    if (level == 0) archon().UIController().ShowTutorials();
     Round = level;
     Random::Seed(level);
     IsGameOver = false;
     GameStarted = true;
-    Archon::Instance().InputBlockTimer = 1.0f;
+    archon().InputBlockTimer = 1.0f;
     ReplaceTunnel();
     TunnelGenerator->Generate(level);
     PlayerController->ResetPlayer(true, false);
-    Engine::Current().analytics().LevelStarted(std::to_string(level + 1));
+    engine().analytics().LevelStarted(std::to_string(level + 1));
 }
 
 void GameManager::GameOver(bool success) {
@@ -78,10 +85,10 @@ void GameManager::GameOver(bool success) {
     }
     GameStarted = false;
     IsGameOver = true;
-    Archon::Instance().InputBlockTimer = 1000000.0f;
+    archon().InputBlockTimer = 1000000.0f;
     if (success) SetRings(Rings() + PlayerController->GetTotalRingsWithBonus());
-    Archon::Instance().UIController().ShowGameOver(success);
-    Engine::Current().analytics().LevelFinished(std::to_string(Round + 1), success,
+    archon().UIController().ShowGameOver(success);
+    engine().analytics().LevelFinished(std::to_string(Round + 1), success,
                                                 static_cast<float>(PlayerController->TotalRings()));
     // Keep the rings just won even if the game is closed on the round-over screen.
     if (success) SaveGame();
@@ -95,7 +102,7 @@ void GameManager::NextRound() {
 }
 
 void GameManager::SaveGame() {
-    KeyValueStore& store = Engine::Current().store();
+    KeyValueStore& store = engine().store();
     StoreBatch batch(store);  // all keys or none
     store.SetInt("BestRound", BestRound);
     store.SetInt("SkinInUse", SkinInUse);
@@ -106,7 +113,7 @@ void GameManager::SaveGame() {
 }
 
 void GameManager::LoadGame() {
-    KeyValueStore& store = Engine::Current().store();
+    KeyValueStore& store = engine().store();
     // Stored values the game never writes would crash or corrupt it: keep the default.
     auto reject = [](const char* key, int value) {
         Log::Warning(std::string("ignoring saved \"") + key + "\" = " + std::to_string(value) +

@@ -17,6 +17,7 @@
 
 namespace tr {
 
+class Archon;
 class GameObject;
 class PlayerController;
 class TunnelGenerator;
@@ -63,6 +64,8 @@ class GameManager : public ComponentOf<GameManager> {
 
   private:
     void ReplaceTunnel();
+    // The application object this manager sits on.
+    Archon& archon() const;
     struct Progress {
         int best, skin, rings;
         std::array<int, kSkinCount> owned;
@@ -71,9 +74,6 @@ class GameManager : public ComponentOf<GameManager> {
     Progress Snapshot() const { return {BestRound, SkinInUse, _Rings, OwnedSkins}; }
     Progress saved_{};
 
-    bool MouseButtonDown = false;
-    Vec3 MousePosition{0, 0, 0};
-    bool Restarted = false;
     int Runs = 0;
     float StartTime = 0;
     int NumFrames = 0;

@@ -24,7 +24,8 @@ bool RunafterTimeTask::MoveNext() {
 }
 
 void Utils::RunafterTime(float time, std::function<void()> action) {
-    Engine::Current().StartCoroutine(Archon::Instance(), CO_RunafterTime(time, std::move(action)));
+    Archon& archon = Archon::Instance();
+    archon.engine().StartCoroutine(archon, CO_RunafterTime(time, std::move(action)));
 }
 
 std::unique_ptr<RunafterTimeTask> Utils::CO_RunafterTime(float time, std::function<void()> action) {

@@ -52,7 +52,7 @@ void Collectible::Update() {
     const ParticleSystem* effect = PickupEffect.get();
     if (effect && effect->IsAlive()) return;
     if (DestroyOnCollected) {
-        Engine::Current().scene().Destroy(gameObject());
+        scene().Destroy(gameObject());
         return;
     }
     if (effect) effect->gameObject().SetActive(false);

@@ -23,7 +23,9 @@
 
 namespace tr {
 
+class Engine;
 class GameObject;
+class Scene;
 class Transform;
 class Component;
 
@@ -56,6 +58,10 @@ class Component : public std::enable_shared_from_this<Component> {
         return *owner_;
     }
     Transform& transform() const;
+    // What a live component reaches through its object: the scene it lives in and the engine
+    // that runs that scene (its clocks, input, store and devices). Not for templates.
+    Scene& scene() const;
+    Engine& engine() const;
     bool HasStarted() const { return started_; }
     // False once the owning object is gone (a component kept alive by a caller).
     bool HasOwner() const { return owner_ != nullptr; }

@@ -14,7 +14,7 @@ Engine::Engine()
     : store_(std::make_unique<MemoryStore>()),
       analytics_(std::make_unique<RecordingAnalytics>()),
       sound_(std::make_unique<NullSoundDevice>()),
-      scene_(std::make_unique<Scene>()),
+      scene_(std::make_unique<Scene>(*this)),
       previous_(g_current) {
     g_current = this;
 }

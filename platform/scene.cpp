@@ -5,7 +5,7 @@
 
 namespace tr {
 
-Scene::Scene() = default;
+Scene::Scene(Engine& engine) : engine_(&engine) {}
 
 Scene::~Scene() {
     // Tear down while the scene still exists, so OnDestroy hooks can look around.

@@ -23,9 +23,12 @@ struct RenderSettings {
     float fogEnd = 1400.0f;
 };
 
+class Engine;
+
 class Scene {
   public:
-    Scene();
+    // `engine` owns the scene and outlives it.
+    explicit Scene(Engine& engine);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -83,6 +86,7 @@ class Scene {
 
     const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
     RenderSettings& renderSettings() { return render_settings_; }
+    Engine& engine() const { return *engine_; }
 
     // Lifecycle phases, run by the engine's tick.
     void RunFixedUpdate();
@@ -105,6 +109,7 @@ class Scene {
     std::vector<Ref<GameObject>> destroy_queue_;
     std::vector<Ref<GameObject>> flushing_;
     RenderSettings render_settings_;
+    Engine* engine_;
 };
 
 }  // namespace tr

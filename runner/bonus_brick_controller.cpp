@@ -48,7 +48,7 @@ void BonusBrickController::PresentBrick() {
 
 void BonusBrickController::Update() {
     if (PresentTime <= 0) return;
-    PresentTime += Engine::Current().time().delta;
+    PresentTime += engine().time().delta;
     if (PresentTime >= 0.5f) {
         PresentTime = 0;
         return;

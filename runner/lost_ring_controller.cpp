@@ -12,11 +12,11 @@ void LostRingController::Start() {
 }
 
 void LostRingController::Update() {
-    const float dt = Engine::Current().time().delta;
+    const float dt = engine().time().delta;
     transform().SetPosition(transform().position() + Velocity * dt);
     Velocity += Gravity * dt;
     Timer -= dt;
-    if (Timer <= 0) Engine::Current().scene().Destroy(gameObject());
+    if (Timer <= 0) scene().Destroy(gameObject());
 }
 
 }  // namespace tr

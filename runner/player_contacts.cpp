@@ -27,7 +27,7 @@ void PlayerController::OnTriggerEnter(GameObject& other) {
         if (Shield <= 0) {
             Shield = Shield + 1;
             ActivateEffect(ShieldParticles);
-            Engine::Current().scene().Destroy(other);
+            scene().Destroy(other);
         }
         if (ShieldTextEffect) ActivateEffect(Ref<GameObject>(&ShieldTextEffect->gameObject()));
         return;
@@ -78,7 +78,7 @@ void PlayerController::LoseRings(int count) {
 
     // Exactly `count` rings fly, even when fewer were held. They belong to the track, so
     // they go when it goes.
-    Scene& scene = Engine::Current().scene();
+    Scene& scene = this->scene();
     GameManager& manager = Archon::Instance().GameManager();
     TunnelGenerator* track = manager.TunnelGenerator.get();
     if (LostRing && track) {

@@ -20,7 +20,7 @@
 namespace tr {
 
 void PlayerController::Update() {
-    Engine& engine = Engine::Current();
+    Engine& engine = this->engine();
     Archon& archon = Archon::Instance();
     UIController& ui = archon.UIController();
     if (ui.IsRoundOverVisible()) {
@@ -47,7 +47,7 @@ void PlayerController::Update() {
 }
 
 bool PlayerController::RunStep(TunnelGenerator& track, float base_radius, float dt) {
-    Engine& engine = Engine::Current();
+    Engine& engine = this->engine();
     Archon& archon = Archon::Instance();
     GameManager& manager = archon.GameManager();
     const Input& input = engine.input();
@@ -173,7 +173,7 @@ void PlayerController::MoveCamera(const Vec3& target, const Vec3& rbar) {
 Camera* PlayerController::MainCamera() {
     Camera* cam = main_camera_.get();
     if (!cam || !cam->isMain) {
-        cam = Camera::Main(Engine::Current().scene());
+        cam = Camera::Main(scene());
         main_camera_ = Ref<Camera>(cam);
     }
     return cam;
@@ -207,7 +207,7 @@ void PlayerController::ResetPlayer(bool reset_speed, bool menu) {
 }
 
 void PlayerController::SetPlayerSkin() {
-    Scene& scene = Engine::Current().scene();
+    Scene& scene = this->scene();
     if (GameObject* old = PlayerModel.get()) {
         scene.Destroy(*old);
         PlayerModel.reset();

@@ -25,7 +25,7 @@ void PlayerController::StartWinSequence() {
     DeactivateEffect(ParticleStream);
 
     BonusBricks.clear();
-    Scene& scene = Engine::Current().scene();
+    Scene& scene = this->scene();
     TunnelGenerator* track = Archon::Instance().GameManager().TunnelGenerator.get();
     GameObject* finish = nullptr;
     if (track) {
@@ -57,7 +57,7 @@ void PlayerController::DoWinSequence() {
     GameManager& manager = Archon::Instance().GameManager();
     TunnelGenerator* track = manager.TunnelGenerator.get();
     if (!track) return;
-    const float dt = Engine::Current().time().delta;
+    const float dt = engine().time().delta;
     const float stop = track->GetMaxDistance() + 80.0f - TunnelGenerator::SegmentLength;
 
     Rotation = Rotation * 0.9f;  // per frame: rolls back to the bottom

@@ -18,7 +18,7 @@ void RewardTextAnimation::Awake() {
 }
 
 void RewardTextAnimation::Update() {
-    time_ += Engine::Current().time().delta;
+    time_ += engine().time().delta;
     if (time_ >= length) {
         time_ = 0;
         transform().SetLocalPosition(base_position_);

@@ -72,7 +72,8 @@ void UIController::PlayPressed() {
 
 void UIController::RestartLevelPressed() {
     roundOverVisible = false;
-    Archon::Instance().StartGame(Archon::Instance().GameManager().Round);
+    Archon& archon = Archon::Instance();
+    archon.StartGame(archon.GameManager().Round);
 }
 
 void UIController::NextLevelPressed() {
@@ -82,7 +83,7 @@ void UIController::NextLevelPressed() {
 
 void UIController::SetPaused(bool paused) {
     paused_ = paused;
-    Engine::Current().time().timeScale = paused ? 0.0f : 1.0f;
+    engine().time().timeScale = paused ? 0.0f : 1.0f;
 }
 
 void UIController::BackPressed() {
@@ -91,7 +92,7 @@ void UIController::BackPressed() {
 }
 
 bool UIController::PointerPressed() const {
-    const Input& input = Engine::Current().input();
+    const Input& input = engine().input();
     if (input.GetMouseButtonDown()) return true;
     return input.touchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Began;
 }
@@ -105,7 +106,7 @@ void UIController::Update() {
     if (GameObject* o = PausePanel.get()) o->SetActive(paused_);
     if (paused_ && !gm.GameStarted) SetPaused(false);
 
-    const Input& input = Engine::Current().input();
+    const Input& input = engine().input();
     if (title) {
         char line[32];
         std::snprintf(line, sizeof line, "Level %d", gm.BestRound + 1);

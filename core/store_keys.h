@@ -1,0 +1,16 @@
+#pragma once
+// The keys of the saved progress and settings in the key-value store. The strings are what
+// stored files hold: never change one.
+#include <string>
+
+namespace tr::store_keys {
+
+inline constexpr const char* kBestRound = "BestRound";
+inline constexpr const char* kSkinInUse = "SkinInUse";
+inline constexpr const char* kRings = "Rings";
+inline constexpr const char* kRuns = "Runs";
+inline constexpr const char* kSoundOn = "SoundOn";
+// "skin0" ... "skin19": whether skin `index` is owned.
+inline std::string Skin(int index) { return "skin" + std::to_string(index); }
+
+}  // namespace tr::store_keys
