@@ -3,8 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <ostream>
 
 namespace tr {
@@ -24,15 +27,43 @@ bool AllDigits(const std::string& s) {
            std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-// "720x1280" (or "720X1280"), each side 2 to 5 digits.
-bool ParseSize(const std::string& text, int& w, int& h) {
+// A whole number in [lo, hi]; empty when it is one, else why not.
+std::string ParseWhole(const std::string& text, long long lo, long long hi, long long& value) {
+    const std::string range = "a whole number from " + std::to_string(lo) + " to " +
+                              std::to_string(hi) + ", got '" + text + "'";
+    const bool sign = !text.empty() && (text[0] == '-' || text[0] == '+');
+    if (!AllDigits(sign ? text.substr(1) : text)) return "expected " + range;
+    errno = 0;
+    value = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || value < lo || value > hi) return "must be " + range;
+    return "";
+}
+
+// "720x1280" (or "720X1280"), each side 64 to 8192 pixels.
+std::string ParseSize(const std::string& text, int& w, int& h) {
     const size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
-    const std::string a = text.substr(0, x), b = text.substr(x + 1);
-    if (!AllDigits(a) || !AllDigits(b) || a.size() > 5 || b.size() > 5) return false;
-    w = std::stoi(a);
-    h = std::stoi(b);
-    return true;
+    const std::string a = text.substr(0, x), b = x == std::string::npos ? "" : text.substr(x + 1);
+    if (!AllDigits(a) || !AllDigits(b)) return "expected WxH, e.g. 720x1280, got '" + text + "'";
+    long long side_w = 0, side_h = 0;
+    if (!ParseWhole(a, 64, 8192, side_w).empty() || !ParseWhole(b, 64, 8192, side_h).empty())
+        return "each side must be 64 to 8192 pixels, got '" + text + "'";
+    w = static_cast<int>(side_w);
+    h = static_cast<int>(side_h);
+    return "";
+}
+
+// The fixed frame time: the engine clamps frames at 0.1 s, and under a millisecond nothing
+// would move on screen.
+std::string ParseFrameTime(const std::string& text, float& dt) {
+    constexpr double kMin = 0.001, kMax = 0.1;
+    const std::string range = "from 0.001 to 0.1 seconds, got '" + text + "'";
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end || std::isspace(static_cast<unsigned char>(text[0])))
+        return "expected a number of seconds " + range;
+    if (!(v >= kMin && v <= kMax)) return "must be " + range;
+    dt = static_cast<float>(v);
+    return "";
 }
 
 // A language code such as "en", "de" or "pt-BR".
@@ -50,28 +81,6 @@ bool IsLanguageCode(const std::string& text) {
                        [](unsigned char c) { return std::isalnum(c); });
 }
 
-// CLI11 reports a failed check as "--opt: <why>"; these checkers give the why.
-const CLI::Validator kPositiveInt(
-    [](std::string& s) -> std::string {
-        char* end = nullptr;
-        errno = 0;
-        const long v = std::strtol(s.c_str(), &end, 10);
-        if (s.empty() || *end || errno) return "'" + s + "' is not a whole number";
-        if (v < 1) return "must be 1 or more, got " + s;
-        return "";
-    },
-    "N>=1");
-
-const CLI::Validator kFrameTime(
-    [](std::string& s) -> std::string {
-        char* end = nullptr;
-        const double v = std::strtod(s.c_str(), &end);
-        if (s.empty() || *end) return "'" + s + "' is not a number of seconds";
-        if (!(v > 0 && v <= 1)) return "must be more than 0 and at most 1 second, got " + s;
-        return "";
-    },
-    "SECONDS");
-
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out, std::ostream& sout,
@@ -82,23 +91,20 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
 
     std::string level_text, frames_text, dt_text, size_text, platform_text;
     app.add_flag("--headless", out.headless, "no window: render offscreen, no display needed");
-    app.add_option("--frames", frames_text, "stop after N frames")->check(kPositiveInt);
-    app.add_option("--dt", dt_text, "fixed frame time in seconds (default 1/60)")
-        ->check(kFrameTime);
-    app.add_option("--level", level_text, "start level N (1 is the first) instead of the menu")
-        ->check(kPositiveInt);
+    app.add_option("--frames", frames_text, "stop after N frames");
+    app.add_option("--dt", dt_text, "fixed frame time in seconds, 0.001 to 0.1 (default 1/60)");
+    app.add_option("--level", level_text, "start level N (1 is the first) instead of the menu");
     app.add_flag("--autoplay", out.autoplay, "the built-in pilot plays");
     app.add_option("--screenshot", out.screenshot, "write a PNG of the last frame");
     app.add_option("--size", size_text, "window or offscreen size, WxH (default 720x1280)");
-    app.add_option("--data-dir", out.dataDir, "where progress.db, analytics.jsonl and the log go");
+    CLI::Option* data_dir = app.add_option("--data-dir", out.dataDir,
+                                           "where progress.db, analytics.jsonl and the log go");
     app.add_option("--language", out.language, "override the system language (e.g. en, de)");
     app.add_option("--platform", platform_text, "desktop | android | ios");
 
     CLI::App* course = app.add_subcommand("course", "print the generated course of a level");
     std::string course_level;
-    course->add_option("--level", course_level, "level as shown (1 is the first)")
-        ->required()
-        ->check(kPositiveInt);
+    course->add_option("--level", course_level, "level as shown (1 is the first)")->required();
     course->add_flag("--json", out.json, "print one JSON document");
 
     try {
@@ -125,14 +131,26 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
 
     out.course = course->parsed();
     if (out.course) level_text = course_level;
-    if (!level_text.empty()) out.level = std::stoi(level_text);
-    if (!frames_text.empty()) out.frames = std::stol(frames_text);
-    if (!dt_text.empty()) out.dt = std::stof(dt_text);
+    // Each number is parsed once, here, and checked against the range the game can use.
+    long long number = 0;
+    if (!level_text.empty()) {
+        const std::string why = ParseWhole(level_text, 1, std::numeric_limits<int>::max(), number);
+        if (!why.empty()) return fail("--level: " + why);
+        out.level = static_cast<int>(number);
+    }
+    if (!frames_text.empty()) {
+        const std::string why =
+            ParseWhole(frames_text, 1, std::numeric_limits<long>::max(), number);
+        if (!why.empty()) return fail("--frames: " + why);
+        out.frames = static_cast<long>(number);
+    }
+    if (!dt_text.empty()) {
+        const std::string why = ParseFrameTime(dt_text, out.dt);
+        if (!why.empty()) return fail("--dt: " + why);
+    }
     if (!size_text.empty()) {
-        if (!ParseSize(size_text, out.width, out.height))
-            return fail("--size: expected WxH, e.g. 720x1280, got '" + size_text + "'");
-        if (out.width < 64 || out.height < 64 || out.width > 8192 || out.height > 8192)
-            return fail("--size: each side must be 64 to 8192 pixels, got '" + size_text + "'");
+        const std::string why = ParseSize(size_text, out.width, out.height);
+        if (!why.empty()) return fail("--size: " + why);
     }
     if (!platform_text.empty() && !ParsePlatform(platform_text, out.platform))
         return fail("--platform: expected desktop, android or ios, got '" + platform_text + "'");
@@ -141,6 +159,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
             return fail("--language: expected a language code such as en or de, got '" +
                         out.language + "'");
     }
+    if (data_dir->count() > 0 && out.dataDir.empty())
+        return fail("--data-dir: expected a directory, got an empty name");
     if (!out.dataDir.empty()) {
         std::error_code ec;
         if (std::filesystem::exists(out.dataDir, ec) &&

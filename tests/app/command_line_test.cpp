@@ -44,10 +44,20 @@ TEST(CommandLine, BadValuesGetOneLineAndExitCodeTwo) {
     const fs::path file = fs::temp_directory_path() / ("tr-cli-file-" + std::to_string(::getpid()));
     { std::ofstream(file) << "x"; }
     const std::string cases[] = {
-        "--headless --level 0", "--headless --level -3",       "--headless --frames abc",
-        "--headless --bogus",   "--headless --dt 0",           "--headless --size 12x",
-        "--platform windows",   "--data-dir " + file.string(), "course",
+        "--headless --level 0",
+        "--headless --level -3",
+        "--headless --frames abc",
+        "--headless --bogus",
+        "--headless --dt 0",
+        "--headless --size 12x",
+        "--platform windows",
+        "--data-dir " + file.string(),
+        "course",
         "course --level 0",
+        // Numbers past what the game's int or float can hold once aborted the program.
+        "--headless --level 2147483648",
+        "--headless --dt 1e-40",
+        "--headless --data-dir ''",
     };
     for (const std::string& args : cases) {
         const Result r = RunProgram(args);
