@@ -5,6 +5,7 @@
 
 #include "core/archon.h"
 #include "core/game_manager.h"
+#include "core/tags.h"
 #include "core/utils.h"
 #include "obstacles/obstacle1_controller.h"
 #include "platform/collider.h"
@@ -53,10 +54,10 @@ void Autopilot::Gather(const TunnelGenerator& track, float distance) {
             GameObject& o = c->gameObject();
             if (!c->enabled || o.IsPendingDestroy()) continue;
             // Walls cost rings rather than the run: worth dodging, at a lower price.
-            float reward = o.CompareTag("wall") ? -0.5f : 0;
-            if (o.CompareTag("coin")) reward = 60;
-            if (o.CompareTag("gold")) reward = 60;
-            if (o.CompareTag("shield")) reward = 40;
+            float reward = o.CompareTag(tags::kWall) ? -0.5f : 0;
+            if (o.CompareTag(tags::kCoin)) reward = 60;
+            if (o.CompareTag(tags::kGold)) reward = 60;
+            if (o.CompareTag(tags::kShield)) reward = 40;
             if (reward <= 0) {
                 Obstacle1Controller* ctl = Utils::GetObstacleController(o);
                 if (ctl && ctl->FlyingUp > 0) continue;  // already on its way out

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "core/store_keys.h"
 #include "platform/engine.h"
 
 namespace tr {
@@ -22,7 +23,7 @@ void Audio::Start() {
 
     // Without a saved value sound is on; a saved value other than 1 means off.
     KeyValueStore& store = engine().store();
-    SetSoundOn(!store.HasKey(kSoundOnKey) || store.GetInt(kSoundOnKey) == 1);
+    SetSoundOn(!store.HasKey(store_keys::kSoundOn) || store.GetInt(store_keys::kSoundOn) == 1);
 }
 
 void Audio::SetSoundOn(bool value) {
@@ -31,7 +32,7 @@ void Audio::SetSoundOn(bool value) {
         PlayMusic(eClip::Music1);
     else
         StopMusic();
-    engine().store().SetInt(kSoundOnKey, value ? 1 : 0);
+    engine().store().SetInt(store_keys::kSoundOn, value ? 1 : 0);
 }
 
 void Audio::SetMusicOn(bool value) {

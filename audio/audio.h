@@ -26,7 +26,6 @@ namespace tr {
 class Audio : public ComponentOf<Audio>, public SceneSingleton<Audio> {
   public:
     static constexpr int MAX_CHANNELS = 16;
-    static constexpr const char* kSoundOnKey = "SoundOn";
 
     // Instance and Exists come from SceneSingleton: the sound player of the scene.
 

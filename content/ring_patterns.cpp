@@ -6,6 +6,7 @@
 
 #include "content/shapes.h"
 #include "content/track_templates.h"
+#include "core/tags.h"
 #include "obstacles/collectible.h"
 #include "obstacles/obstacle1_controller.h"
 #include "obstacles/particle_scaler.h"
@@ -93,7 +94,7 @@ void AddPickup(GameObject& ring, GameObject& mesh) {
     Collectible& pickup = ring.AddComponent<Collectible>();
     pickup.MeshObject = Ref<GameObject>(&mesh);
     pickup.PickupEffect = Ref<ParticleSystem>(&AddSparkle(ring));
-    pickup.CollideWithTags = {"Player"};
+    pickup.CollideWithTags = {tags::kPlayer};
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ TemplateList BuildRingPatterns(Scene& scene) {
         const float h = i == 7 ? kHighRingHeight : kRingHeight;
         for (const Spot& s : Layout(i)) {
             GameObject& ring = body.AddChild("Ring");
-            ring.SetTag("coin");
+            ring.SetTag(tags::kCoin);
             ring.transform().SetLocalPosition(OnWall(s.angle, h, s.z));
             ring.transform().SetLocalEulerAngles(Vec3(0, 0, s.angle));
             ring.AddComponent<SphereCollider>().radius = kTriggerRadius;

@@ -9,6 +9,7 @@
 
 #include "content/builders.h"
 #include "content/shapes.h"
+#include "core/tags.h"
 #include "platform/animator.h"
 #include "platform/collider.h"
 #include "platform/mesh.h"
@@ -194,7 +195,7 @@ Ref<GameObject> BuildBonusBrick(Scene& scene) {
 
 GameObject& BuildRunner(Scene& scene) {
     GameObject& runner = scene.CreateObject("Player");
-    runner.SetTag("Player");
+    runner.SetTag(tags::kPlayer);
     runner.transform().SetLocalScale(Vec3(kRunnerScale));
     PlayerController& player = runner.AddComponent<PlayerController>();
     // The contact body: a sphere round the figure's middle.

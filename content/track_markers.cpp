@@ -1,6 +1,7 @@
 // The wall before each cross zone, the cross object inside it and the finish line.
 #include "content/shapes.h"
 #include "content/track_templates.h"
+#include "core/tags.h"
 #include "obstacles/obstacle1_controller.h"
 #include "obstacles/wall_controller.h"
 #include "platform/collider.h"
@@ -22,7 +23,7 @@ Ref<GameObject> BuildWallTemplate(Scene& scene) {
     GameObject& contact = shapes::AddMeshChild(
         body, "Contact", shapes::Box(), shapes::Colour("wall", {0.30f, 0.85f, 1.0f, 0.45f}),
         Vec3(0, -10, 60), Vec3(0), pane);
-    contact.SetTag("wall");
+    contact.SetTag(tags::kWall);
     contact.AddComponent<BoxCollider>();
 
     GameObject& label = body.AddChild("Label");

@@ -1,6 +1,7 @@
 // The screens over the 3D picture: the title, the HUD, the round-over screen, the pause
 // panel. Laid out on a 720 x 1280 reference canvas.
 #include "content/builders.h"
+#include "core/object_names.h"
 #include "platform/scene.h"
 #include "platform/ui_layer.h"
 #include "ui/ui_controller.h"
@@ -46,7 +47,7 @@ Ref<UiText> Text(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 
 }  // namespace
 
 GameObject& BuildUI(Scene& scene) {
-    GameObject& ui = scene.CreateObject("UI");
+    GameObject& ui = scene.CreateObject(names::kUi);
     UIController& c = ui.AddComponent<UIController>();
     ui.AddComponent<UiCanvas>().sortOrder = 10;
     ui.AddComponent<UiRect>().Stretch();

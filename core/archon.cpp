@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "core/game_manager.h"
+#include "core/object_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "ui/ui_controller.h"
@@ -18,7 +19,7 @@ tr::GameManager& Archon::GameManager() {
 
 tr::UIController& Archon::UIController() {
     if (!_UIController) {
-        GameObject* ui = scene().Find("UI");
+        GameObject* ui = scene().Find(names::kUi);
         assert(ui && "the scene has no object named UI");
         _UIController = Ref<tr::UIController>(ui->GetComponent<tr::UIController>());
     }

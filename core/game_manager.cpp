@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/archon.h"
+#include "core/store_keys.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -29,7 +30,7 @@ void GameManager::SetRings(int value) {
 void GameManager::Start() {
     StartTime = static_cast<float>(engine().time().time);
     LoadGame();
-    engine().store().SetInt("Runs", Runs);
+    engine().store().SetInt(store_keys::kRuns, Runs);
     ShowMenuTunnel();
 }
 
@@ -104,11 +105,11 @@ void GameManager::NextRound() {
 void GameManager::SaveGame() {
     KeyValueStore& store = engine().store();
     StoreBatch batch(store);  // all keys or none
-    store.SetInt("BestRound", BestRound);
-    store.SetInt("SkinInUse", SkinInUse);
-    store.SetInt("Rings", Rings());
+    store.SetInt(store_keys::kBestRound, BestRound);
+    store.SetInt(store_keys::kSkinInUse, SkinInUse);
+    store.SetInt(store_keys::kRings, Rings());
     for (int i = 0; i < kSkinCount; ++i)
-        store.SetInt("skin" + std::to_string(i), OwnedSkins[static_cast<size_t>(i)]);
+        store.SetInt(store_keys::Skin(i), OwnedSkins[static_cast<size_t>(i)]);
     saved_ = Snapshot();
 }
 
@@ -119,33 +120,33 @@ void GameManager::LoadGame() {
         Log::Warning(std::string("ignoring saved \"") + key + "\" = " + std::to_string(value) +
                      " (out of range)");
     };
-    if (store.HasKey("SkinInUse")) {
-        const int skin = store.GetInt("SkinInUse");
+    if (store.HasKey(store_keys::kSkinInUse)) {
+        const int skin = store.GetInt(store_keys::kSkinInUse);
         int models = kSkinCount;
         if (PlayerController && PlayerController->SkinCount() > 0)
             models = std::min(models, PlayerController->SkinCount());
         if (skin >= 0 && skin < models)
             SkinInUse = skin;
         else
-            reject("SkinInUse", skin);
+            reject(store_keys::kSkinInUse, skin);
     }
-    if (store.HasKey("Rings")) {
-        const int rings = store.GetInt("Rings");
+    if (store.HasKey(store_keys::kRings)) {
+        const int rings = store.GetInt(store_keys::kRings);
         if (rings >= 0)
             SetRings(rings);
         else
-            reject("Rings", rings);
+            reject(store_keys::kRings, rings);
     }
     for (int i = 0; i < kSkinCount; ++i) {
-        const std::string key = "skin" + std::to_string(i);
+        const std::string key = store_keys::Skin(i);
         if (store.HasKey(key)) OwnedSkins[static_cast<size_t>(i)] = store.GetInt(key);
     }
-    if (store.HasKey("BestRound")) {
-        const int best = store.GetInt("BestRound");
+    if (store.HasKey(store_keys::kBestRound)) {
+        const int best = store.GetInt(store_keys::kBestRound);
         if (best >= 0)
             BestRound = best;
         else
-            reject("BestRound", best);
+            reject(store_keys::kBestRound, best);
     }
     loaded_ = true;
     saved_ = Snapshot();

@@ -2,6 +2,7 @@
 
 #include "core/archon.h"
 #include "core/game_manager.h"
+#include "core/tags.h"
 #include "obstacles/particle_scaler.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -40,7 +41,7 @@ void Collectible::Collect() {
     bCollected = true;
     OnCollected.Invoke(gameObject());
 
-    const int rings = gameObject().CompareTag("coin") ? 1 : gameObject().CompareTag("gold") ? 5 : 0;
+    const int rings = gameObject().CompareTag(tags::kCoin) ? 1 : gameObject().CompareTag(tags::kGold) ? 5 : 0;
     if (rings > 0) {
         if (PlayerController* runner = Archon::Instance().GameManager().PlayerController.get())
             runner->AddRings(rings);

@@ -2,7 +2,9 @@
 #include <string>
 
 #include "core/archon.h"
+#include "core/animator_triggers.h"
 #include "core/game_manager.h"
+#include "core/tags.h"
 #include "core/utils.h"
 #include "obstacles/obstacle1_controller.h"
 #include "obstacles/wall_controller.h"
@@ -21,7 +23,7 @@ void PlayerController::OnTriggerEnter(GameObject& other) {
     Archon& archon = Archon::Instance();
     if (archon.GameManager().IsGameOver || InMenu) return;
 
-    if (other.CompareTag("shield")) {
+    if (other.CompareTag(tags::kShield)) {
         PlayClip(eClip::Shield);
         // A runner that holds a shield leaves the pickup where it is.
         if (Shield <= 0) {
@@ -33,18 +35,18 @@ void PlayerController::OnTriggerEnter(GameObject& other) {
         return;
     }
     // The pickup's own component counts it (AddRings); the runner only plays the sound.
-    if (other.CompareTag("coin")) {
+    if (other.CompareTag(tags::kCoin)) {
         PlayClip(eClip::CollectRing);
         return;
     }
-    if (other.CompareTag("gold")) {
+    if (other.CompareTag(tags::kGold)) {
         PlayClip(eClip::CollectNugget);
         return;
     }
 
     // Anything else is a hit.
-    SetTrigger("Hit");
-    if (other.CompareTag("wall")) {
+    SetTrigger(triggers::kHit);
+    if (other.CompareTag(tags::kWall)) {
         PlayClip(eClip::Hit);
         // The wall's number sits on the contact object's parent; the shield is no help here.
         if (GameObject* parent = other.transform().parent()) {
@@ -52,7 +54,7 @@ void PlayerController::OnTriggerEnter(GameObject& other) {
             const int n = wall ? wall->Rings : 0;
             LoseRings(TotalRings() < n ? n : 5);
         }
-    } else if (other.CompareTag("smash") && JumpTime > 0 && !AllowDash) {
+    } else if (other.CompareTag(tags::kSmash) && JumpTime > 0 && !AllowDash) {
         PlayClip(eClip::Glass);  // broken by the dash: free
     } else if (Shield < 1) {
         PlayClip(eClip::Hit);
@@ -94,7 +96,7 @@ void PlayerController::LoseRings(int count) {
 
     if (TotalRings() < 0) {
         SetTotalRings(0);
-        SetTrigger("Death");
+        SetTrigger(triggers::kDeath);
         ActivateEffect(Explosion);
         Speed = 0;
         StopFootstepsSound();

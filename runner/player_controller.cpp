@@ -179,8 +179,8 @@ Camera* PlayerController::MainCamera() {
     return cam;
 }
 
-void PlayerController::SetTrigger(const char* trigger) {
-    if (Animator* anim = CharacterAnimator.get()) anim->SetTrigger(trigger);
+void PlayerController::SetTrigger(AnimatorTrigger trigger) {
+    if (Animator* anim = CharacterAnimator.get()) anim->SetTrigger(trigger.name);
 }
 
 void PlayerController::ResetPlayer(bool reset_speed, bool menu) {
@@ -221,7 +221,7 @@ void PlayerController::SetPlayerSkin() {
     model.transform().SetLocalRotation(Quat(1, 0, 0, 0));
     PlayerModel = Ref<GameObject>(&model);
     CharacterAnimator = Ref<Animator>(model.GetComponentInChildren<Animator>(true));
-    SetTrigger(Archon::Instance().UIController().IsRoundOverVisible() ? "Idle" : "Run");
+    SetTrigger(Archon::Instance().UIController().IsRoundOverVisible() ? triggers::kIdle : triggers::kRun);
 }
 
 void PlayerController::StartFootstepsSound() {
@@ -241,7 +241,7 @@ void PlayerController::StopFootstepsSound() {
 void PlayerController::Stop() {
     Distance = 0;
     Speed = 0;
-    SetTrigger("Idle");
+    SetTrigger(triggers::kIdle);
 }
 
 void PlayerController::RemapRefs(const CloneMap& map) {

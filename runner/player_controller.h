@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/animator_triggers.h"
 #include "platform/component.h"
 #include "platform/math.h"
 
@@ -114,7 +115,7 @@ class PlayerController : public ComponentOf<PlayerController> {
     void PlaceCameraRun(const Vec3& rbar);
     void PlaceCameraMenu(const TunnelGenerator& track, float d, float h, const Vec3& rbar);
     void MoveCamera(const Vec3& target, const Vec3& rbar);
-    void SetTrigger(const char* trigger);
+    void SetTrigger(AnimatorTrigger trigger);
     Camera* MainCamera();
 
     float Speed = 5;                 // world units per second

@@ -21,7 +21,7 @@ void PlayerController::StartJump() {
     AllowDash = true;
     JumpTime = 0;
     JumpDirection = 1.3f;
-    SetTrigger("Falling");
+    SetTrigger(triggers::kFalling);
 }
 
 void PlayerController::JumpStep(float dt) {

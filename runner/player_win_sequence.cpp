@@ -70,7 +70,7 @@ void PlayerController::DoWinSequence() {
         Distance = stop;
         Speed = 0;
         ActivateEffect(UpParticleStream);
-        SetTrigger("Idle");
+        SetTrigger(triggers::kIdle);
         AudioSource* rocket = PlayClip(eClip::Rocket);
         RocketSound = Ref<AudioSource>(rocket);
         if (rocket) rocket->SetLoop(true);
