@@ -35,6 +35,11 @@ struct ClipCase {
     float min_hz, max_hz;  // crossing rate: low thuds and hums, bright clicks and shards
 };
 
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << ToString(c.clip) << (c.loops ? " (loops)" : "") << ": " << c.min_seconds << " to "
+        << c.max_seconds << " s, " << c.min_hz << " to " << c.max_hz << " Hz";
+}
+
 class ClipTraits : public ::testing::TestWithParam<ClipCase> {};
 
 TEST_P(ClipTraits, FormatLoudnessLengthAndBrightness) {

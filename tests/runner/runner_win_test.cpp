@@ -42,6 +42,11 @@ struct WinCase {
     bool hovers;  // reaches the stop point before the rise ends
 };
 
+void PrintTo(const WinCase& c, std::ostream* os) {
+    *os << c.rings << " rings: rise to " << c.target << ", brick " << c.brick << ", " << c.won
+        << " won" << (c.hovers ? ", hovers" : "");
+}
+
 class RunnerWinTable : public RunnerWin, public ::testing::WithParamInterface<WinCase> {};
 
 TEST_P(RunnerWinTable, RiseTargetBrickAndRingsWon) {
