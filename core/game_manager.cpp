@@ -90,7 +90,7 @@ void GameManager::GameOver(bool success) {
     if (success) SetRings(Rings() + PlayerController->GetTotalRingsWithBonus());
     archon().UIController().ShowGameOver(success);
     engine().analytics().LevelFinished(std::to_string(Round + 1), success,
-                                                static_cast<float>(PlayerController->TotalRings()));
+                                       static_cast<float>(PlayerController->TotalRings()));
     // Keep the rings just won even if the game is closed on the round-over screen.
     if (success) SaveGame();
 }

@@ -41,7 +41,9 @@ void Collectible::Collect() {
     bCollected = true;
     OnCollected.Invoke(gameObject());
 
-    const int rings = gameObject().CompareTag(tags::kCoin) ? 1 : gameObject().CompareTag(tags::kGold) ? 5 : 0;
+    const int rings = gameObject().CompareTag(tags::kCoin)   ? 1
+                      : gameObject().CompareTag(tags::kGold) ? 5
+                                                             : 0;
     if (rings > 0) {
         if (PlayerController* runner = Archon::Instance().GameManager().PlayerController.get())
             runner->AddRings(rings);

@@ -1,8 +1,8 @@
 // The runner's contacts: pickups, hits, lost rings and the distance label.
 #include <string>
 
-#include "core/archon.h"
 #include "core/animator_triggers.h"
+#include "core/archon.h"
 #include "core/game_manager.h"
 #include "core/tags.h"
 #include "core/utils.h"

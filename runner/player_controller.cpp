@@ -221,7 +221,8 @@ void PlayerController::SetPlayerSkin() {
     model.transform().SetLocalRotation(Quat(1, 0, 0, 0));
     PlayerModel = Ref<GameObject>(&model);
     CharacterAnimator = Ref<Animator>(model.GetComponentInChildren<Animator>(true));
-    SetTrigger(Archon::Instance().UIController().IsRoundOverVisible() ? triggers::kIdle : triggers::kRun);
+    SetTrigger(Archon::Instance().UIController().IsRoundOverVisible() ? triggers::kIdle
+                                                                      : triggers::kRun);
 }
 
 void PlayerController::StartFootstepsSound() {
