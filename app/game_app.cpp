@@ -7,6 +7,7 @@
 #include "app/autopilot.h"
 #include "app/sdl_front_end.h"
 #include "content/game_scene.h"
+#include "track/level.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/engine.h"
@@ -57,7 +58,7 @@ void GameApp::Frame(float dt) {
     // The scene starts in the first frame (menu course); the requested level replaces it.
     if (options_.level && !level_started_) {
         level_started_ = true;
-        Archon::Instance().StartGame(*options_.level - 1);
+        Archon::Instance().StartGame(LevelIndexFromShown(*options_.level));
     }
 }
 

@@ -41,7 +41,7 @@ void BM_GenerateLongestTrack(benchmark::State& state) {
         game.manager().TunnelGenerator = Ref<TunnelGenerator>(&tunnel);
         Random::Seed(kLongestLevel);
         state.ResumeTiming();
-        tunnel.Generate(kLongestLevel);
+        tunnel.Generate({kLongestLevel, false, kLongestLevel});
         benchmark::ClobberMemory();
         records = copy.GetComponent<ObstacleGenerator>()->GetTrackObjects().size();
         buildings = copy.GetComponent<SceneryGenerator>()->GetTrackObjects().size();

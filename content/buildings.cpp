@@ -44,6 +44,8 @@ constexpr Vec4 kWindows{1.0f, 0.88f, 0.50f, 1};
 
 }  // namespace
 
+int BuildingTemplateCount() { return static_cast<int>(Designs().size()); }
+
 TemplateList BuildBuildingTemplates(Scene& scene) {
     const std::shared_ptr<const Mesh> box = shapes::Box();
     const auto material = shapes::Colour("building", {1, 1, 1, 1});  // colours from the mesh

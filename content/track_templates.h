@@ -35,5 +35,7 @@ Ref<GameObject> BuildCrossObjectTemplate(Scene& scene);
 Ref<GameObject> BuildFinishLineTemplate(Scene& scene);
 // The buildings beside the track; each has its model as first child.
 TemplateList BuildBuildingTemplates(Scene& scene);
+// How many BuildBuildingTemplates makes, without making them.
+int BuildingTemplateCount();
 
 }  // namespace tr

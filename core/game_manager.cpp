@@ -58,24 +58,27 @@ void GameManager::ReplaceTunnel() {
 void GameManager::ShowMenuTunnel() {
     Random::Seed(static_cast<int>(std::trunc(engine().time().time)));
     Round = Random::Range(50, 200);
-    Random::Seed(Round);
+    // The menu course keeps whatever the bonus flag holds.
+    const LevelParams course{Round, BonusRound(), Round};
+    Random::Seed(course.seed);
     ReplaceTunnel();
-    TunnelGenerator->Generate(Round);
+    TunnelGenerator->Generate(course);
     PlayerController->ResetPlayer(false, true);
 }
 
 void GameManager::StartGame(int level) {
-    SetBonusRound(IsBonusLevel(level));
+    const LevelParams params{level, IsBonusLevel(level), level};
+    SetBonusRound(params.bonus);
     if (level == 0) archon().UIController().ShowTutorials();
     Round = level;
-    Random::Seed(level);
+    Random::Seed(params.seed);
     IsGameOver = false;
     GameStarted = true;
     archon().InputBlockTimer = 1.0f;
     ReplaceTunnel();
-    TunnelGenerator->Generate(level);
+    TunnelGenerator->Generate(params);
     PlayerController->ResetPlayer(true, false);
-    engine().analytics().LevelStarted(std::to_string(level + 1));
+    engine().analytics().LevelStarted(std::to_string(ShownLevel(level)));
 }
 
 void GameManager::GameOver(bool success) {
@@ -89,7 +92,7 @@ void GameManager::GameOver(bool success) {
     archon().InputBlockTimer = 1000000.0f;
     if (success) SetRings(Rings() + PlayerController->GetTotalRingsWithBonus());
     archon().UIController().ShowGameOver(success);
-    engine().analytics().LevelFinished(std::to_string(Round + 1), success,
+    engine().analytics().LevelFinished(std::to_string(ShownLevel(Round)), success,
                                        static_cast<float>(PlayerController->TotalRings()));
     // Keep the rings just won even if the game is closed on the round-over screen.
     if (success) SaveGame();

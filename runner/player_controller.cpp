@@ -102,7 +102,7 @@ bool PlayerController::RunStep(TunnelGenerator& track, float base_radius, float 
         ActivateEffect(ParticleStream);
 
     archon.UIController().UpdateStats(TotalRings(), Distance, track.GetMaxDistance(),
-                                      manager.Round + 1);
+                                      ShownLevel(manager.Round));
     if (AudioSource* steps = FootstepsSound.get()) steps->SetPitch(Speed / 100.0f);
     return true;
 }

@@ -1,21 +1,18 @@
 #pragma once
-// The course generator on the tunnel object: places a level's obstacle and ring patterns,
-// walls, cross objects and the finish line along the track, and streams them in and out
-// around the runner.
+// The course generator on the tunnel object: places a level's course plan (obstacle and
+// ring patterns, walls, cross objects and the finish line, see track/course_plan.h) along
+// the track, and streams the placed objects in and out around the runner.
 //
-// An ordinary level gets one slot per segment start: a pattern drawn from the catalogue
-// (two draws per visited slot, kind then entry, even where the slot stays empty), a wall
-// before each block's cross zone showing half the rings counted so far, cross objects in
-// the zone. A bonus level gets obstacle pattern 3 and a random ring pattern side by side at
-// every ordinary slot (one draw per slot). Everything is created switched off; UpdateObjects
-// switches objects on from 250 behind to 1500 ahead of the runner and destroys them once the
-// runner is more than 100 past.
+// Everything is created switched off; UpdateObjects switches objects on from 250 behind to
+// 1500 ahead of the runner and destroys them once the runner is more than 100 past.
+// Instantiating a template draws nothing from the random generator, so placing a plan
+// leaves the sequence where planning left it.
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/game_object.h"
+#include "track/course_plan.h"
 #include "track/track_obj.h"
 
 namespace tr {
@@ -27,18 +24,12 @@ class ObstacleGenerator : public ComponentOf<ObstacleGenerator> {
     using TrackObj = tr::TrackObj;
     using TrackObstacle = tr::TrackObstacle;
 
-    // What a placed record is, for the designers' printout.
-    enum class Kind { Obstacle, Rings, Wall, Cross, Finish };
-    struct Placement {
-        Kind kind = Kind::Obstacle;
-        int pattern = 0;  // index into the kind's template list
-        int rings = 0;    // a wall's number, a ring pattern's ring count, else 0
-    };
+    // What a placed record is.
+    using Kind = CourseKind;
+    using Placement = CoursePlacement;
 
     // Rings in each ring pattern, by pattern number.
-    static constexpr std::array<int, 12> coin_counts{3, 4, 4, 4, 4, 4, 3, 4, 4, 4, 5, 8};
-    // Ring patterns of the bonus course, drawn by position.
-    static constexpr std::array<int, 6> kBonusRingSet{0, 1, 3, 8, 9, 10};
+    static constexpr std::array<int, 12> coin_counts = kCoinCounts;
 
     // Set by the template (Tunnel is used before the first frame).
     Ref<TunnelGenerator> Tunnel;
@@ -51,8 +42,11 @@ class ObstacleGenerator : public ComponentOf<ObstacleGenerator> {
     std::vector<Ref<GameObject>> BuildingPrefabs;      // unread (the scenery has its own)
     std::vector<Ref<GameObject>> WallPrefabs;          // entry 0: the wall
 
+    // Plan the course (drawing from the random generator) and place it.
     void GenerateObstacles(int level);
     void GenerateBonusObstacles();
+    // Copies the templates of a plan under the tunnel object, switched off, in plan order.
+    void PlaceCourse(const std::vector<CoursePlacement>& plan);
     // One streaming step for the runner's track distance. Allocates nothing.
     void UpdateObjects(float distance);
     // Releases the looping sound of every placed object that still exists.
@@ -67,17 +61,8 @@ class ObstacleGenerator : public ComponentOf<ObstacleGenerator> {
     void RemapRefs(const CloneMap& map) override;
 
   private:
-    void BeginCourse();
-    // Copies a template under the tunnel object at a slot, switched off; tells the first
-    // child's Obstacle1Controller its distance. Returns the copy's root.
-    GameObject& Place(const Ref<GameObject>& prefab, const Vec3& position, const Vec3& rotation,
-                      float d);
-    void Record(GameObject& copy, float d, Placement what);
-    void PlaceFinishLine();
-    // The slot walk both courses share: slot i at segment start d, i = 0 … n − 3, with the
-    // track position and segment rotation there.
-    void ForEachSlot(const std::function<void(int i, float d, const Vec3& position,
-                                              const Vec3& rotation)>& slot);
+    // Copies a template under the tunnel object at a placement, switched off, and records it.
+    GameObject& Place(const Ref<GameObject>& prefab, const CoursePlacement& where);
 
     std::vector<TrackObstacle> TrackObstacles;  // never filled
     Ref<GameObject> _FinishLineObject;

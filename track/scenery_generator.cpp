@@ -1,6 +1,5 @@
 #include "track/scenery_generator.h"
 
-#include "platform/random.h"
 #include "platform/scene.h"
 #include "track/tunnel_generator.h"
 
@@ -16,40 +15,22 @@ void SceneryGenerator::RemapRefs(const CloneMap& map) {
 }
 
 void SceneryGenerator::Generate(int /*level*/) {
-    constexpr float L = TunnelGenerator::SegmentLength;
-    constexpr int R = TunnelGenerator::CrossRepeat;
-    const TunnelGenerator& tunnel = *Tunnel;
+    PlaceScenery(GenerateScenery(Tunnel->Layout(), static_cast<int>(BuildingPrefabs.size())));
+}
+
+void SceneryGenerator::PlaceScenery(const std::vector<BuildingPlacement>& plan) {
     Scene& scene = *gameObject().scene();
     TrackObjects.clear();
-    TrackObjects.reserve(2 * static_cast<size_t>(tunnel.RingCount));
-    const int count = static_cast<int>(BuildingPrefabs.size());
-    float d = 0;
-    for (int i = 0; i < tunnel.RingCount - 1; ++i, d += L) {
-        const std::optional<Vec3> position = tunnel.GetTrackSegmentPositionAtDistance(d);
-        if (!position) break;
-        const Vec3 rotation = tunnel.GetTrackSegmentRotationAtDistance(d);
-        if (i % R >= R - 4) continue;  // no buildings beside the wall and the cross zone
-
-        const int a = Random::Range(0, count);
-        GameObject& left =
-            scene.Instantiate(*BuildingPrefabs[static_cast<size_t>(a)], &gameObject());
-        const int b = Random::Range(0, count);
-        GameObject& right =
-            scene.Instantiate(*BuildingPrefabs[static_cast<size_t>(b)], &gameObject());
-
-        const Mat3 m = EulerMatrix(rotation);
-        const Quat turn = EulerToQuat(rotation);
-        left.transform().SetPosition(*position + m * Vec3(-kSideOffset, 0, 0));
-        left.transform().SetRotation(turn);
-        left.transform().FirstChild()->transform().SetLocalEulerAngles(Vec3(0, -90, 0));
-        right.transform().SetPosition(*position + m * Vec3(kSideOffset, 0, 0));
-        right.transform().SetRotation(turn);
-        right.transform().FirstChild()->transform().SetLocalEulerAngles(Vec3(0, 90, 0));
-
-        left.SetActive(false);
-        TrackObjects.push_back(TrackObj{d, Ref<GameObject>(&left)});
-        right.SetActive(false);
-        TrackObjects.push_back(TrackObj{d, Ref<GameObject>(&right)});
+    TrackObjects.reserve(plan.size());
+    for (const BuildingPlacement& where : plan) {
+        GameObject& building =
+            scene.Instantiate(*BuildingPrefabs[static_cast<size_t>(where.model)], &gameObject());
+        building.transform().SetPosition(where.position);
+        building.transform().SetRotation(EulerToQuat(where.rotation));
+        building.transform().FirstChild()->transform().SetLocalEulerAngles(
+            Vec3(0, where.model_turn, 0));
+        building.SetActive(false);
+        TrackObjects.push_back(TrackObj{where.distance, Ref<GameObject>(&building)});
     }
 }
 

@@ -1,13 +1,18 @@
 #include "track/track_data.h"
 
+#include <algorithm>
+
 namespace tr {
 
 namespace {
 
 std::vector<const TrackObject*> Select(const std::vector<TrackObject>& catalogue, int start_diff,
                                        int end_diff) {
+    // No entry is harder than the hardest one: the walk stops there, whatever the level.
+    int hardest = start_diff - 1;
+    for (const TrackObject& entry : catalogue) hardest = std::max(hardest, entry.Difficulty);
     std::vector<const TrackObject*> out;
-    for (int d = start_diff; d <= end_diff; ++d)
+    for (int d = start_diff; d <= std::min(end_diff, hardest); ++d)
         for (const TrackObject& entry : catalogue)
             if (entry.Difficulty == d) out.push_back(&entry);
     return out;

@@ -1,21 +1,12 @@
 #include "track/tunnel_generator.h"
 
-#include <algorithm>
 #include <cassert>
-#include <cmath>
 
-#include "core/archon.h"
-#include "core/game_manager.h"
 #include "platform/game_object.h"
 #include "track/obstacle_generator.h"
 #include "track/scenery_generator.h"
 
 namespace tr {
-
-int TunnelGenerator::GetTrackLength(int level) {
-    const int blocks = Archon::Instance().GameManager().BonusRound() ? 0 : (level >> 3);
-    return std::min(CrossRepeat * (1 + blocks), 4 * CrossRepeat);
-}
 
 float TunnelGenerator::GetTrackSpeed(int /*level*/) { return 130.0f; }
 
@@ -25,67 +16,36 @@ const TrackSegment& TunnelGenerator::GetTrackSegment(int which) const {
 }
 
 int TunnelGenerator::GetTrackSegmentIndexAtDistance(float distance) const {
-    for (int i = static_cast<int>(track_segments.size()) - 1; i >= 0; --i)
-        if (track_segments[static_cast<size_t>(i)].Distance <= distance) return i;
-    return -1;  // before the start, or not a number
+    return Layout().IndexAt(distance);
 }
 
 float TunnelGenerator::GetTrackSegmentRadiusAtDistance(float distance) const {
-    const int i = GetTrackSegmentIndexAtDistance(distance);
-    if (i < 0) return track_segments.front().Radius;
-    if (i >= static_cast<int>(track_segments.size()) - 1) return track_segments.back().Radius;
-    const TrackSegment& a = track_segments[static_cast<size_t>(i)];
-    const TrackSegment& b = track_segments[static_cast<size_t>(i) + 1];
-    const float t = (distance - a.Distance) / (b.Distance - a.Distance);
-    return a.Radius + (b.Radius - a.Radius) * t;
+    return Layout().RadiusAt(distance);
 }
 
 std::optional<Vec3> TunnelGenerator::GetTrackSegmentPositionAtDistance(float distance) const {
-    const int i = GetTrackSegmentIndexAtDistance(distance);
-    if (i < 0) return std::nullopt;
-    const TrackSegment& a = track_segments[static_cast<size_t>(i)];
-    // Past the last segment's start there is nothing to run towards: stay at its start.
-    if (i >= static_cast<int>(track_segments.size()) - 1) return a.Position;
-    const TrackSegment& b = track_segments[static_cast<size_t>(i) + 1];
-    const float t = (distance - a.Distance) / (b.Distance - a.Distance);
-    return a.Position + (b.Position - a.Position) * t;
+    return Layout().PositionAt(distance);
 }
 
 Vec3 TunnelGenerator::GetTrackSegmentRotationAtDistance(float distance) const {
-    const int i = std::max(GetTrackSegmentIndexAtDistance(distance), 0);
-    const TrackSegment& a = track_segments[static_cast<size_t>(i)];
-    if (i >= static_cast<int>(track_segments.size()) - 1) return a.Rotation;
-    const TrackSegment& b = track_segments[static_cast<size_t>(i) + 1];
-    const float t = (distance - a.Distance) / (b.Distance - a.Distance);
-    return a.Rotation + (b.Rotation - a.Rotation) * t;
+    return Layout().RotationAt(distance);
 }
 
 Vec3 TunnelGenerator::GetTrackSegmentStartRotationAtDistance(float distance) const {
-    const int i = std::max(GetTrackSegmentIndexAtDistance(distance), 0);
-    return track_segments[static_cast<size_t>(i)].Rotation;
+    return Layout().StartRotationAt(distance);
 }
 
 void TunnelGenerator::GenerateTunnel() {
-    constexpr float kStep = 0.19634955f;  // pi / 16, accumulated in single precision
-    float angle = 0;
-    Vec3 rotation{0, 0, 0};
+    track_segments = BuildTrackChain(RingCount, SegmentRadius);
     for (int i = 0; i < RingCount; ++i) {
-        const float radius =
-            (i % CrossRepeat < CrossRepeat - 3) ? SegmentRadius : 2 * SegmentRadius;
-        TrackSegment& segment = track_segments[static_cast<size_t>(i)];
-        segment = TrackSegment{};
-        segment.Type = 0;
-        segment.Radius = radius;
-        GenerateTunnelSection(i, radius, 0, 0, rotation);
-        angle += kStep;
-        const float w = 45.0f * std::sin(angle);
-        segment.Rotation = Vec3(w, w, 0);
-        rotation = segment.Rotation;
+        // Each section is turned by the heading of the piece arriving at it.
+        const Vec3 rotation = i > 0 ? track_segments[static_cast<size_t>(i) - 1].Rotation : Vec3(0);
+        GenerateTunnelSection(i, track_segments[static_cast<size_t>(i)].Radius, 0, 0, rotation);
     }
 }
 
-void TunnelGenerator::Generate(int level) {
-    Level = level;
+void TunnelGenerator::Generate(const LevelParams& level) {
+    Level = level.index;
     const int t = GetTrackLength(level);
     RingCount = t + 2;
     MaxRunRingCount = t;
@@ -98,18 +58,17 @@ void TunnelGenerator::Generate(int level) {
     vertices.assign(static_cast<size_t>(nv), Vec3(0));
     uvs.assign(static_cast<size_t>(nv), Vec2(0));
     indices.assign(static_cast<size_t>(nfi), 0u);
-    track_segments.assign(static_cast<size_t>(RingCount), TrackSegment{});
     next_v = next_uv = next_index = next_v_index = 0;
 
     GenerateTunnel();
-    GenerateMesh(level);
+    GenerateMesh(level.index);
 
     // The only random draws of a level's generation: the course first, then the scenery.
-    if (Archon::Instance().GameManager().BonusRound())
+    if (level.bonus)
         ObstacleGenerator->GenerateBonusObstacles();
     else
-        ObstacleGenerator->GenerateObstacles(level);
-    SceneryGenerator->Generate(level);
+        ObstacleGenerator->GenerateObstacles(level.index);
+    SceneryGenerator->Generate(level.index);
 }
 
 void TunnelGenerator::UpdateTrack(float distance) {

@@ -23,6 +23,8 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/mesh.h"
+#include "track/level.h"
+#include "track/track_layout.h"
 
 namespace tr {
 
@@ -30,32 +32,24 @@ class GameObject;
 class ObstacleGenerator;
 class SceneryGenerator;
 
-// One straight piece of the track.
-struct TrackSegment {
-    int Type = 0;            // always 0
-    Vec3 Position{0, 0, 0};  // centre-line point at Distance
-    Vec3 Rotation{0, 0, 0};  // Euler degrees of the piece to the next segment's Position
-    float Radius = 0;        // tunnel radius, world units
-    float Distance = 0;      // track distance of the start: index * SegmentLength
-};
-
 class TunnelGenerator : public ComponentOf<TunnelGenerator> {
   public:
-    static constexpr float SegmentLength = 125.0f;  // world units per segment
-    static constexpr int CrossRepeat = 32;          // segments per track block
+    static constexpr float SegmentLength = kSegmentLength;  // world units per segment
+    static constexpr int CrossRepeat = kCrossRepeat;        // segments per track block
+    static constexpr float kDefaultSegmentRadius = 50;
 
     // Set by the template.
     std::vector<std::shared_ptr<Material>> Materials;       // entry 0: the tunnel surface
     std::vector<std::shared_ptr<Material>> BrickMaterials;  // the win sequence's bricks
     int RingSementCount = 11;                               // vertices per section
-    float SegmentRadius = 50;                               // base radius, world units
+    float SegmentRadius = kDefaultSegmentRadius;            // base radius, world units
     Ref<GameObject> _TunnelLightPrefab;                     // unused
     int RingCount = 100;        // segments in the chain; Generate sets MaxRunRingCount + 2
     int MaxRunRingCount = 100;  // segments the run covers; Generate sets GetTrackLength
 
     // Segments the run covers: CrossRepeat * (1 + level / 8), at most 4 blocks; one block on
-    // a bonus level (the game manager's flag at the moment of the call).
-    static int GetTrackLength(int level);
+    // a bonus level.
+    static int GetTrackLength(const LevelParams& level) { return TrackLength(level); }
     // Runner's top speed, world units per second.
     static float GetTrackSpeed(int level);
     // The finish distance: SegmentLength * MaxRunRingCount.
@@ -74,15 +68,16 @@ class TunnelGenerator : public ComponentOf<TunnelGenerator> {
     Vec3 GetTrackSegmentStartRotationAtDistance(float distance) const;
 
     // Builds the level: chain, surface, then the course and the scenery (which draw from
-    // the random generator, in that order). Once per tunnel object.
-    void Generate(int level);
+    // the random generator, in that order). Once per tunnel object; the caller has seeded
+    // the generator with level.seed.
+    void Generate(const LevelParams& level);
     // Called by the runner once per frame with its track distance: streams the placed
     // objects in and out. Allocates nothing.
     void UpdateTrack(float distance);
 
     void GenerateTunnel();
     void CalculateVertexCounts(int& nv, int& nfi) const;
-    // One section: its vertex ring, the segment's layout, texture coordinates, triangles.
+    // One section of the built chain: its vertex ring, texture coordinates, triangles.
     // `z` and `texture` carry nothing.
     void GenerateTunnelSection(int index, float start_rad, float z, int texture,
                                const Vec3& rotation);
@@ -90,6 +85,8 @@ class TunnelGenerator : public ComponentOf<TunnelGenerator> {
     void GenerateMesh(int level);
 
     int GetLevel() const { return Level; }
+    // The chain as Generate left it, with the run's length.
+    TrackLayout Layout() const { return TrackLayout(track_segments, MaxRunRingCount); }
     const std::vector<TrackSegment>& Segments() const { return track_segments; }
     // The mesh buffers and their write cursors, as Generate left them.
     const std::vector<Vec3>& Vertices() const { return vertices; }

@@ -55,12 +55,6 @@ void TunnelGenerator::GenerateTunnelSection(int index, float start_rad, float /*
             vertices[static_cast<size_t>(next_v++)] = vertices[static_cast<size_t>(ring_start + j)];
     }
 
-    TrackSegment& segment = track_segments[static_cast<size_t>(index)];
-    Vec3 position = centre;
-    if (index >= 1) position += m * Vec3(0, 0, SegmentLength);
-    segment.Position = position;
-    segment.Distance = SegmentLength * static_cast<float>(index);
-
     const float v0 = static_cast<float>(row) / 4.0f;
     for (int j = 0; j < c; ++j)
         uvs[static_cast<size_t>(next_uv++)] = Vec2(static_cast<float>(j), v0);

@@ -1,5 +1,6 @@
 #include "ui/ui_controller.h"
 
+#include <cinttypes>
 #include <cstdio>
 
 #include "core/archon.h"
@@ -7,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/ui_layer.h"
 #include "runner/player_controller.h"
+#include "track/level.h"
 
 namespace tr {
 
@@ -22,10 +24,10 @@ void UIController::ShowGameOver(bool success) {
     SetText(RoundOverTitle, success ? "Level complete!" : "Run lost");
     if (success) {
         const PlayerController* runner = gm.PlayerController.get();
-        std::snprintf(line, sizeof line, "Level %d\n%d rings won", gm.Round + 1,
+        std::snprintf(line, sizeof line, "Level %" PRId64 "\n%d rings won", ShownLevel(gm.Round),
                       runner ? runner->GetTotalRingsWithBonus() : 0);
     } else {
-        std::snprintf(line, sizeof line, "Level %d", gm.Round + 1);
+        std::snprintf(line, sizeof line, "Level %" PRId64, ShownLevel(gm.Round));
     }
     SetText(RoundOverDetail, line);
     SetText(RoundOverHint, success ? "Enter or tap: next level\nSpace: play again"
@@ -39,7 +41,7 @@ void UIController::UpdateOwnedRings(int rings) {
     SetText(BalanceText, line);
 }
 
-void UIController::UpdateStats(int rings, float distance, float max_distance, int level) {
+void UIController::UpdateStats(int rings, float distance, float max_distance, int64_t level) {
     stats = {rings, distance, max_distance, level, stats.calls + 1};
     char line[32];
     if (rings != shown_rings_) {
@@ -55,7 +57,7 @@ void UIController::UpdateStats(int rings, float distance, float max_distance, in
     }
     if (level != shown_level_) {
         shown_level_ = level;
-        std::snprintf(line, sizeof line, "Level %d", level);
+        std::snprintf(line, sizeof line, "Level %" PRId64, level);
         SetText(LevelText, line);
     }
 }
@@ -109,7 +111,7 @@ void UIController::Update() {
     const Input& input = engine().input();
     if (title) {
         char line[32];
-        std::snprintf(line, sizeof line, "Level %d", gm.BestRound + 1);
+        std::snprintf(line, sizeof line, "Level %" PRId64, ShownLevel(gm.BestRound));
         SetText(TitleLevelText, line);
         // Space plays when it is let go: pressed, it would also make the new run jump.
         if (input.GetKeyUp(Key::Space) || input.GetKeyDown(Key::Return) || PointerPressed())

@@ -8,6 +8,7 @@
 // reached; on the round-over screen Enter, a click or a tap goes on (the next level after a
 // win, the same level after a loss) while Space restarts (the runner's own key); Esc pauses
 // and resumes a level.
+#include <cstdint>
 #include <string>
 
 #include "platform/component.h"
@@ -29,7 +30,7 @@ class UIController : public ComponentOf<UIController> {
     void UpdateOwnedRings(int rings);
     // The HUD: rings of the run, distance (shown as a quarter of the track distance, in
     // metres), the level as shown.
-    void UpdateStats(int rings, float distance, float max_distance, int level);
+    void UpdateStats(int rings, float distance, float max_distance, int64_t level);
     void UpdateShield(int shield);
     bool IsRoundOverVisible() const { return roundOverVisible; }
     void PlayPressed();
@@ -49,7 +50,7 @@ class UIController : public ComponentOf<UIController> {
     struct Stats {
         int rings = 0;
         float distance = 0, max_distance = 0;
-        int level = 0;
+        int64_t level = 0;
         int calls = 0;  // HUD updates so far
     } stats;
     int shownShield = 0;
@@ -61,7 +62,8 @@ class UIController : public ComponentOf<UIController> {
     static void SetText(const Ref<UiText>& label, const char* text);
 
     bool paused_ = false;
-    int shown_rings_ = -1, shown_metres_ = -1, shown_level_ = -1;
+    int shown_rings_ = -1, shown_metres_ = -1;
+    int64_t shown_level_ = -1;
 };
 
 }  // namespace tr

@@ -32,8 +32,8 @@ TEST_F(TrackLayout, TrackLengthByLevelAndBonusFlag) {
                           {15, false, 64},  {16, false, 96},   {23, true, 32},
                           {24, false, 128}, {999, false, 128}, {999, true, 32}};
     for (const Case& c : cases) {
-        manager().SetBonusRound(c.bonus);
-        EXPECT_EQ(TunnelGenerator::GetTrackLength(c.level), c.segments) << "level " << c.level;
+        EXPECT_EQ(TunnelGenerator::GetTrackLength({c.level, c.bonus, c.level}), c.segments)
+            << "level " << c.level;
     }
     EXPECT_EQ(TunnelGenerator::GetTrackSpeed(3), 130.0f);
 }

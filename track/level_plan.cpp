@@ -1,0 +1,19 @@
+#include "track/level_plan.h"
+
+#include "platform/random.h"
+
+namespace tr {
+
+LevelPlan PlanLevel(const LevelParams& level, int building_models, float segment_radius) {
+    LevelPlan plan;
+    plan.level = level;
+    plan.run_segments = TrackLength(level);
+    plan.chain = BuildTrackChain(plan.run_segments + 2, segment_radius);
+    Random::Seed(level.seed);
+    const TrackLayout track = plan.Layout();
+    plan.course = level.bonus ? GenerateBonusCourse(track) : GenerateCourse(track, level.index);
+    plan.scenery = GenerateScenery(track, building_models);
+    return plan;
+}
+
+}  // namespace tr
