@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -67,6 +68,31 @@ TEST_F(CourseCommandMatchesPlay, SameRecordsAsALevelStart) {
         EXPECT_EQ(r["rings"], p.rings);
         EXPECT_NEAR(r["position"][2].get<float>(), records[i].Object->transform().position().z,
                     1e-3f);
+    }
+}
+
+// FNV-1a, 64 bits.
+uint64_t Checksum(const std::string& text) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : text) h = (h ^ c) * 0x100000001b3ull;
+    return h;
+}
+
+// Pins every draw, constant and order of these courses: a change here has to be on purpose.
+TEST(CourseCommand, GoldenPlans) {
+    struct Case {
+        int index;
+        size_t bytes;
+        uint64_t checksum;
+    };
+    for (const Case& c : {Case{0, 8835, 0xc36b90ff2d937d12ull}, Case{7, 16543, 0xd034e0fe3daa8c7cull},
+                          Case{8, 18174, 0xccab9be3f2da1025ull}, Case{24, 36926, 0x7fe453ef20b662ceull},
+                          Case{1000, 36892, 0x38a28ede6ae6a0a6ull}}) {
+        int code = -1;
+        const std::string json = Output("--level " + std::to_string(c.index + 1) + " --json", code);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(json.size(), c.bytes) << "level index " << c.index;
+        EXPECT_EQ(Checksum(json), c.checksum) << "level index " << c.index;
     }
 }
 
