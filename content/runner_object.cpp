@@ -77,78 +77,69 @@ Ref<GameObject> BuildSkin(Scene& scene, int index,
     return Ref<GameObject>(&model);
 }
 
-// An effect object, off until the runner switches it on.
-ParticleSystem& Effect(GameObject& runner, const std::string& name, const Vec3& position,
-                       const Vec3& euler) {
+// An effect object, off until the runner switches it on, and it never plays by itself.
+Ref<GameObject> Effect(GameObject& runner, const std::string& name, const Vec3& position,
+                       const Vec3& euler, ParticleSettings settings) {
     GameObject& o = runner.AddChild(name);
     o.SetActive(false);
     o.transform().SetLocalPosition(position);
     o.transform().SetLocalEulerAngles(euler);
-    ParticleSystem& ps = o.AddComponent<ParticleSystem>();
-    ps.playOnAwake = false;
-    return ps;
+    settings.playOnAwake = false;
+    o.AddComponent<ParticleSystem>().Configure(settings);
+    return Ref<GameObject>(&o);
 }
 
 void BuildEffects(GameObject& runner, PlayerController& player) {
     // Trail: a stream of small sparks left behind along the track.
-    ParticleSystem& trail = Effect(runner, "Trail", {0, -0.4f, -0.2f}, {0, 180, 0});
-    trail.startSize = 1.2f;
-    trail.startSpeed = 8;
-    trail.startLifetime = 0.6f;
-    trail.emissionRate = 40;
-    trail.spread = 0.3f;
-    trail.startColor = {0.4f, 0.8f, 1.0f, 0.9f};
-    trail.endColor = {0.2f, 0.4f, 1.0f, 0};
-    player.ParticleStream = Ref<GameObject>(&trail.gameObject());
-
+    player.ParticleStream = Effect(runner, "Trail", {0, -0.4f, -0.2f}, {0, 180, 0},
+                                   {.startSize = 1.2f,
+                                    .startSpeed = 8,
+                                    .startLifetime = 0.6f,
+                                    .emissionRate = 40,
+                                    .spread = 0.3f,
+                                    .startColor = {0.4f, 0.8f, 1.0f, 0.9f},
+                                    .endColor = {0.2f, 0.4f, 1.0f, 0}});
     // Rocket: flames pushed out under the rising runner.
-    ParticleSystem& rocket = Effect(runner, "Rocket", {0, -0.5f, 0}, {90, 0, 0});
-    rocket.startSize = 3;
-    rocket.startSpeed = 40;
-    rocket.startLifetime = 0.5f;
-    rocket.emissionRate = 80;
-    rocket.spread = 0.25f;
-    rocket.startColor = {1.0f, 0.75f, 0.2f, 1};
-    rocket.endColor = {1.0f, 0.2f, 0.05f, 0};
-    player.UpParticleStream = Ref<GameObject>(&rocket.gameObject());
-
+    player.UpParticleStream = Effect(runner, "Rocket", {0, -0.5f, 0}, {90, 0, 0},
+                                     {.startSize = 3,
+                                      .startSpeed = 40,
+                                      .startLifetime = 0.5f,
+                                      .emissionRate = 80,
+                                      .spread = 0.25f,
+                                      .startColor = {1.0f, 0.75f, 0.2f, 1},
+                                      .endColor = {1.0f, 0.2f, 0.05f, 0}});
     // Shield: a glowing bubble round the character.
-    ParticleSystem& shield = Effect(runner, "Shield", {0, 0.1f, 0}, {0, 0, 0});
-    shield.startSize = 2;
-    shield.startSpeed = 2;
-    shield.startLifetime = 0.8f;
-    shield.emissionRate = 30;
-    shield.spread = 1;
-    shield.startColor = {0.3f, 0.7f, 1.0f, 0.8f};
-    shield.endColor = {0.3f, 0.7f, 1.0f, 0};
-    player.ShieldParticles = Ref<GameObject>(&shield.gameObject());
-
+    player.ShieldParticles = Effect(runner, "Shield", {0, 0.1f, 0}, {0, 0, 0},
+                                    {.startSize = 2,
+                                     .startSpeed = 2,
+                                     .startLifetime = 0.8f,
+                                     .emissionRate = 30,
+                                     .spread = 1,
+                                     .startColor = {0.3f, 0.7f, 1.0f, 0.8f},
+                                     .endColor = {0.3f, 0.7f, 1.0f, 0}});
     // Dash: streaks blown backwards.
-    ParticleSystem& dash = Effect(runner, "Dash", {0, 0.1f, -0.3f}, {0, 180, 0});
-    dash.startSize = 1.5f;
-    dash.startSpeed = 60;
-    dash.startLifetime = 0.25f;
-    dash.emissionRate = 120;
-    dash.spread = 0.4f;
-    dash.startColor = {1, 1, 1, 0.9f};
-    dash.endColor = {0.6f, 0.8f, 1, 0};
-    player.DashParticles = Ref<GameObject>(&dash.gameObject());
-
+    player.DashParticles = Effect(runner, "Dash", {0, 0.1f, -0.3f}, {0, 180, 0},
+                                  {.startSize = 1.5f,
+                                   .startSpeed = 60,
+                                   .startLifetime = 0.25f,
+                                   .emissionRate = 120,
+                                   .spread = 0.4f,
+                                   .startColor = {1, 1, 1, 0.9f},
+                                   .endColor = {0.6f, 0.8f, 1, 0}});
     // Explosion: one burst when the run is lost.
-    ParticleSystem& boom = Effect(runner, "Explosion", {0, 0.2f, 0}, {0, 0, 0});
-    boom.burst = 80;
-    boom.looping = false;
-    boom.duration = 0.1f;
-    boom.emissionRate = 0;
-    boom.startSize = 4;
-    boom.startSpeed = 35;
-    boom.startLifetime = 1.2f;
-    boom.spread = 1;
-    boom.gravity = {0, -30, 0};
-    boom.startColor = {1.0f, 0.6f, 0.1f, 1};
-    boom.endColor = {0.3f, 0.1f, 0.05f, 0};
-    boom.maxParticles = 120;
-    player.Explosion = Ref<GameObject>(&boom.gameObject());
+    player.Explosion = Effect(runner, "Explosion", {0, 0.2f, 0}, {0, 0, 0},
+                              {.startSize = 4,
+                               .startSpeed = 35,
+                               .startLifetime = 1.2f,
+                               .emissionRate = 0,
+                               .burst = 80,
+                               .duration = 0.1f,
+                               .looping = false,
+                               .spread = 1,
+                               .gravity = {0, -30, 0},
+                               .startColor = {1.0f, 0.6f, 0.1f, 1},
+                               .endColor = {0.3f, 0.1f, 0.05f, 0},
+                               .maxParticles = 120});
 }
 
 RewardTextController& RewardLabel(GameObject& runner, const std::string& name,

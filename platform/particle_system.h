@@ -15,9 +15,9 @@
 
 namespace tr {
 
-class ParticleSystem : public ComponentOf<ParticleSystem> {
-  public:
-    // Settings (the scene's).
+// What an effect looks like, with defaults; content fills one with designated initialisers
+// (`{.startSize = 2, .spread = 1}`, in this order) and hands it to ParticleSystem::Configure.
+struct ParticleSettings {
     float startSize = 1.0f;      // world units
     float startSpeed = 5.0f;     // world units per second
     float startLifetime = 1.0f;  // seconds
@@ -32,9 +32,17 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
     Vec4 endColor{1, 1, 1, 0};
     bool additive = true;
     int maxParticles = 200;
-    float emitRadius = 0.0f;           // world units: particles start within this sphere
-    float endSizeScale = 1.0f;         // size at the end of the life, relative to the start
-    std::shared_ptr<Texture> texture;  // null: a soft round dot
+    float emitRadius = 0.0f;    // world units: particles start within this sphere
+    float endSizeScale = 1.0f;  // size at the end of the life, relative to the start
+    std::shared_ptr<Texture> texture = nullptr;  // null: a soft round dot
+};
+
+class ParticleSystem : public ComponentOf<ParticleSystem>, public ParticleSettings {
+  public:
+    // Replaces every setting at once.
+    void Configure(const ParticleSettings& settings) {
+        static_cast<ParticleSettings&>(*this) = settings;
+    }
 
     void Play();
     void Stop();  // stops emitting; live particles run out
