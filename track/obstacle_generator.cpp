@@ -53,8 +53,9 @@ void ObstacleGenerator::PlaceCourse(const std::vector<CoursePlacement>& plan) {
         }
         const std::vector<Ref<GameObject>>& prefabs = where.kind == Kind::Obstacle ? ObjectPrefabs
                                                       : where.kind == Kind::Rings  ? RingPrefabs
-                                                      : where.kind == Kind::Wall   ? WallPrefabs
-                                                                                   : CrossObjectPrefabs;
+                                                      : where.kind == Kind::Wall
+                                                          ? WallPrefabs
+                                                          : CrossObjectPrefabs;
         GameObject& copy = Place(prefabs[p], where);
         GameObject* first = copy.transform().FirstChild();
         assert(first && "a placed course template needs a first child");

@@ -14,8 +14,8 @@ struct BuildingPlacement {
     int model = 0;  // index into the building templates
     float distance = 0;
     Vec3 position{0, 0, 0};
-    Vec3 rotation{0, 0, 0};     // the track's Euler angles at the distance
-    float model_turn = 0;       // the model's turn about the vertical axis, degrees
+    Vec3 rotation{0, 0, 0};  // the track's Euler angles at the distance
+    float model_turn = 0;    // the model's turn about the vertical axis, degrees
 };
 
 inline constexpr float kSceneryOffset = 120.0f;  // world units from the centre line

@@ -21,7 +21,8 @@ std::vector<TrackSegment> BuildTrackChain(int ring_count, float segment_radius) 
         const bool cross = static_cast<int>(i) % kCrossRepeat >= kCrossRepeat - 3;
         segment.Radius = cross ? 2 * segment_radius : segment_radius;
         segment.Position =
-            i == 0 ? Vec3(0) : chain[i - 1].Position + EulerMatrix(rotation) * Vec3(0, 0, kSegmentLength);
+            i == 0 ? Vec3(0)
+                   : chain[i - 1].Position + EulerMatrix(rotation) * Vec3(0, 0, kSegmentLength);
         segment.Distance = kSegmentLength * static_cast<float>(i);
         angle += kStep;
         const float w = 45.0f * std::sin(angle);

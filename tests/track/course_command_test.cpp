@@ -85,9 +85,10 @@ TEST(CourseCommand, GoldenPlans) {
         size_t bytes;
         uint64_t checksum;
     };
-    for (const Case& c : {Case{0, 8835, 0xc36b90ff2d937d12ull}, Case{7, 16543, 0xd034e0fe3daa8c7cull},
-                          Case{8, 18174, 0xccab9be3f2da1025ull}, Case{24, 36926, 0x7fe453ef20b662ceull},
-                          Case{1000, 36892, 0x38a28ede6ae6a0a6ull}}) {
+    for (const Case& c :
+         {Case{0, 8835, 0xc36b90ff2d937d12ull}, Case{7, 16543, 0xd034e0fe3daa8c7cull},
+          Case{8, 18174, 0xccab9be3f2da1025ull}, Case{24, 36926, 0x7fe453ef20b662ceull},
+          Case{1000, 36892, 0x38a28ede6ae6a0a6ull}}) {
         int code = -1;
         const std::string json = Output("--level " + std::to_string(c.index + 1) + " --json", code);
         EXPECT_EQ(code, 0);

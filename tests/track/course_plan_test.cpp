@@ -30,9 +30,9 @@ TEST(LevelPlanTest, TrackLengthForHugeIndexes) {
         int segments;
     };
     // 536870912 * 4 blocks would overflow an int if multiplied before the cap.
-    for (const Case& c : {Case{23, false, 96}, Case{536870911, false, 128},
-                          Case{536870912, false, 128}, Case{INT_MAX - 1, false, 128},
-                          Case{INT_MAX, true, 32}, Case{INT_MAX, false, 128}})
+    for (const Case& c :
+         {Case{23, false, 96}, Case{536870911, false, 128}, Case{536870912, false, 128},
+          Case{INT_MAX - 1, false, 128}, Case{INT_MAX, true, 32}, Case{INT_MAX, false, 128}})
         EXPECT_EQ(TrackLength({c.index, c.bonus, c.index}), c.segments) << c.index;
 }
 
@@ -72,9 +72,9 @@ class Placing : public CourseFixture {};
 TEST_F(Placing, InstantiatingATemplateDrawsNothing) {
     StartLevel(0);
     std::vector<Ref<GameObject>> templates;
-    for (const auto* list : {&course().ObjectPrefabs, &course().RingPrefabs,
-                             &course().CrossObjectPrefabs, &course().WallPrefabs,
-                             &course().FinishLinePrefabs, &scenery().BuildingPrefabs})
+    for (const auto* list :
+         {&course().ObjectPrefabs, &course().RingPrefabs, &course().CrossObjectPrefabs,
+          &course().WallPrefabs, &course().FinishLinePrefabs, &scenery().BuildingPrefabs})
         templates.insert(templates.end(), list->begin(), list->end());
     ASSERT_GE(templates.size(), 25u + 12u + 3u + 1u);
     Scene& scene = engine->scene();
