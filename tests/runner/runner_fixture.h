@@ -1,6 +1,6 @@
 #pragma once
 // The headless game with the runner at hand: starts a level, switches the runner's contacts
-// off where a test wants pure motion, and computes where the runner should stand.
+// off where a test wants pure motion.
 #include <cmath>
 
 #include "core/archon.h"
@@ -40,21 +40,6 @@ class RunnerFixture : public GameFixture {
             Frame(dt);
         }
         return limit;
-    }
-
-    // Where the runner stands at distance d, h from the axis, at angle a (radians), and the
-    // averaged track rotation it is turned by.
-    Vec3 Rbar(float d) {
-        return (track().GetTrackSegmentRotationAtDistance(d) +
-                track().GetTrackSegmentRotationAtDistance(d + TunnelGenerator::SegmentLength)) *
-               0.5f;
-    }
-    Vec3 Target(float d, float h, float a) {
-        return *track().GetTrackSegmentPositionAtDistance(d) +
-               RotateByEuler(Rbar(d), Vec3(h * std::sin(a), -h * std::cos(a), 0));
-    }
-    float BaseRadius(float d) {
-        return track().GetTrackSegmentRadiusAtDistance(d + TunnelGenerator::SegmentLength) - 5.0f;
     }
 };
 

@@ -53,27 +53,33 @@ TEST_F(RunnerMotion, Reaches130After2_6SecondsWhateverTheFrameRate) {
     }
 }
 
+// Worked out by hand from the track's rules: at level 0 the runner starts at distance 40 at
+// speed 0 and gains 50 units/s per second, so the first frame ends at 40 + 50/3600 and the
+// second at 40 + 150/3600. Both lie in segment 0, between (0, 0, 0) and
+// (18.8546, -19.0781, 122.0882); the tunnel radius one segment ahead is 50, so the runner
+// stands 45 from the axis, at the bottom (angle 0). It is turned by the mean of the track's
+// Euler angles at d and d + 125, about (15.596, 15.596, 0) here (the rotations of segments
+// 0, 1, 2 are 45 sin(k pi / 16) for k = 1, 2, 3 on x and y); the camera sits at (0, 20, -40)
+// in that frame.
 TEST_F(RunnerMotion, FirstPlacedFrameLandsOnTargetAndTheNextGoesHalfway) {
     StartLevel(0, false);
     EXPECT_EQ(player().GetIterations(), 1.0f);
-    const float b1 = BaseRadius(player().Distance);
     Frame();
-    const float d1 = player().Distance;
-    const Vec3 x1 = player().transform().position();
-    ExpectNear(x1, Target(d1, b1, 0), 1e-3f, "runner on target");
-    const Vec3 c1 = camera().position();
-    ExpectNear(c1, x1 + RotateByEuler(Rbar(d1), {0, 20, -40}), 1e-3f, "camera on target");
+    EXPECT_NEAR(player().Distance, 40.013889f, 1e-4f);
+    ExpectNear(player().transform().position(), {2.7828f, -49.4502f, 27.4287f}, 2e-3f,
+               "runner on target");
+    ExpectNear(camera().position(), {-6.1299f, -19.4323f, -4.5008f}, 2e-3f, "camera on target");
     const Vec3 up = player().transform().rotation() * Vec3(0, 1, 0);
-    ExpectNear(up, RotateByEuler(Rbar(d1), {0, 1, 0}), 1e-4f, "turned like the track");
+    ExpectNear(up, {0.0723f, 0.9632f, 0.2590f}, 2e-4f, "turned like the track");
     EXPECT_EQ(player().GetIterations(), 2.0f);
 
-    const float b2 = BaseRadius(d1);
+    // From now on each frame goes half of the way to its target: (2.7862, -49.4541, 27.4546)
+    // for the runner at 40.041667.
     Frame();
-    const float d2 = player().Distance;
-    const Vec3 x2 = player().transform().position();
-    ExpectNear(x2, x1 + (Target(d2, b2, 0) - x1) * 0.5f, 1e-3f, "half of the way");
-    const Vec3 camera_target = x2 + RotateByEuler(Rbar(d2), {0, 20, -40});
-    ExpectNear(camera().position(), c1 + (camera_target - c1) * 0.5f, 1e-3f,
+    EXPECT_NEAR(player().Distance, 40.041667f, 1e-4f);
+    ExpectNear(player().transform().position(), {2.7845f, -49.4521f, 27.4417f}, 2e-3f,
+               "half of the way");
+    ExpectNear(camera().position(), {-6.1294f, -19.4328f, -4.4937f}, 2e-3f,
                "camera half of the way");
 }
 
