@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "core/archon.h"
 #include "core/store_keys.h"
@@ -15,6 +16,17 @@
 #include "ui/ui_controller.h"
 
 namespace tr {
+
+namespace {
+
+// The balance stops at the largest int instead of wrapping to a negative one.
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+}  // namespace
 
 Archon& GameManager::archon() const {
     Archon* own = gameObject().GetComponent<Archon>();
@@ -90,7 +102,7 @@ void GameManager::GameOver(bool success) {
     GameStarted = false;
     IsGameOver = true;
     archon().InputBlockTimer = 1000000.0f;
-    if (success) SetRings(Rings() + PlayerController->GetTotalRingsWithBonus());
+    if (success) SetRings(SaturatingAdd(Rings(), PlayerController->GetTotalRingsWithBonus()));
     archon().UIController().ShowGameOver(success);
     engine().analytics().LevelFinished(std::to_string(ShownLevel(Round)), success,
                                        static_cast<float>(PlayerController->TotalRings()));
@@ -146,7 +158,7 @@ void GameManager::LoadGame() {
     }
     if (store.HasKey(store_keys::kBestRound)) {
         const int best = store.GetInt(store_keys::kBestRound);
-        if (best >= 0)
+        if (best >= 0 && best <= kLastLevel)
             BestRound = best;
         else
             reject(store_keys::kBestRound, best);

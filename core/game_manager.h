@@ -10,6 +10,7 @@
 // "skin0" … "skin19". Loaded in the order "SkinInUse", "Rings", "skin0" … "skin19",
 // "BestRound", each only if present. "Runs" is written at scene start.
 #include <array>
+#include <limits>
 #include <string>
 
 #include "platform/component.h"
@@ -26,6 +27,9 @@ class GameManager : public ComponentOf<GameManager> {
   public:
     static constexpr int kSkinCount = 20;
     static constexpr int kWatchdogFrames = 400;
+    // The highest level index the command line can name (shown as 2147483647), and so the
+    // most a stored "BestRound" may hold: the next level after it is still an int.
+    static constexpr int kLastLevel = std::numeric_limits<int>::max() - 1;
     static constexpr float kSlowFrameTime = 0.033333335f;
 
     // Set by the scene.

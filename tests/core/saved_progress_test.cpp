@@ -1,3 +1,4 @@
+#include "runner/player_controller.h"
 #include "tests/support/game_fixture.h"
 #include "ui/ui_controller.h"
 
@@ -85,6 +86,30 @@ TEST_F(LoadedProgressTest, StoredValuesComeBackAndAbsentOnesKeepDefaults) {
     EXPECT_TRUE(manager().HasUnsavedProgress());
 }
 
+// The largest values the game can hold: they load, and a win on top of the balance stops at
+// the largest int instead of wrapping to a negative balance that the next start would drop.
+class LargestProgressTest : public SavedProgressTest {
+  protected:
+    void BeforeScene() override {
+        seed = {{"Rings", 2147483640}, {"BestRound", 2147483646}};
+        SavedProgressTest::BeforeScene();
+    }
+};
+
+TEST_F(LargestProgressTest, LoadsAndAWinSaturatesTheBalance) {
+    Frame();
+    EXPECT_EQ(manager().BestRound, 2147483646);
+    ASSERT_EQ(manager().Rings(), 2147483640);
+    manager().StartGame(2);
+    manager().PlayerController->SetTotalRings(30);  // worth more than the 7 left to the top
+    manager().GameOver(true);
+    EXPECT_EQ(manager().Rings(), 2147483647);
+    EXPECT_EQ(archon().UIController().ownedRings, 2147483647);
+    manager().SaveGame();
+    EXPECT_EQ(store->GetInt("Rings"), 2147483647);
+    EXPECT_EQ(log.Count("warning:"), 0);
+}
+
 // Values the game never writes are refused, each with one warning naming its key.
 struct BadValue {
     std::string key;
@@ -109,7 +134,9 @@ TEST_P(BadSavedValueTest, IsIgnoredWithOneWarning) {
 
 INSTANTIATE_TEST_SUITE_P(Values, BadSavedValueTest,
                          ::testing::Values(BadValue{"SkinInUse", 20}, BadValue{"SkinInUse", -1},
-                                           BadValue{"Rings", -5}, BadValue{"BestRound", -1}),
+                                           BadValue{"Rings", -5}, BadValue{"BestRound", -1},
+                                           // Its level's shown number would not be an int.
+                                           BadValue{"BestRound", 2147483647}),
                          [](const auto& info) {
                              return info.param.key +
                                     (info.param.value < 0 ? "Negative" : "TooHigh");
