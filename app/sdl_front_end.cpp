@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/gles/driver_allocations.h"
+#include "platform/log.h"
 #include "platform/screenshot.h"
 
 namespace tr {
@@ -16,6 +17,8 @@ SdlFrontEnd::~SdlFrontEnd() {
     renderer_.reset();  // its GL objects go while the context still exists
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
+    input_.CloseControllers();
+    if (pads_started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (sdl_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -32,6 +35,9 @@ bool SdlFrontEnd::Open(const Config& config, std::string& error) {
         return false;
     }
     sdl_started_ = true;
+    // Gamepads are optional: without them the keyboard, mouse and touches still play.
+    pads_started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!pads_started_) Log::Warning(std::string("no gamepad support: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -56,6 +56,7 @@ class SdlFrontEnd {
     SdlInput input_;
     bool headless_ = false;
     bool sdl_started_ = false;
+    bool pads_started_ = false;
     int drawable_w_ = 0, drawable_h_ = 0;
     int applied_frame_rate_ = 0;
     uint64_t last_present_ = 0;

@@ -67,7 +67,101 @@ bool MapKey(SDL_Keycode k, Key& out) {
     }
 }
 
+bool MapPadButton(Uint8 b, PadButton& out) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_A:
+            out = PadButton::A;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            out = PadButton::B;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            out = PadButton::X;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            out = PadButton::Y;
+            return true;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            out = PadButton::Back;
+            return true;
+        case SDL_CONTROLLER_BUTTON_START:
+            out = PadButton::Start;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            out = PadButton::LeftShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            out = PadButton::RightShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            out = PadButton::DpadUp;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            out = PadButton::DpadDown;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            out = PadButton::DpadLeft;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            out = PadButton::DpadRight;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// SDL's axes run from -32768 to 32767 with y down; ours from -1 to 1 with y up.
+bool MapPadAxis(Uint8 axis, Sint16 value, PadAxis& out, float& v) {
+    v = std::max(-1.0f, float(value) / 32767.0f);
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            out = PadAxis::LeftX;
+            return true;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            out = PadAxis::LeftY, v = -v;
+            return true;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            out = PadAxis::RightX;
+            return true;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            out = PadAxis::RightY, v = -v;
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
+
+void SdlInput::ControllerAdded(int device_index, Input& input) {
+    SDL_GameController* pad = SDL_GameControllerOpen(device_index);
+    if (!pad) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    for (SDL_GameController* open : controllers_)
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(open)) == id) {
+            SDL_GameControllerClose(pad);  // already open: SDL reports a pad once per open
+            return;
+        }
+    controllers_.push_back(pad);
+    input.SetPadConnected(controllerCount());
+}
+
+void SdlInput::ControllerRemoved(SDL_JoystickID id, Input& input) {
+    const auto it = std::find_if(controllers_.begin(), controllers_.end(), [&](auto* pad) {
+        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == id;
+    });
+    if (it == controllers_.end()) return;
+    SDL_GameControllerClose(*it);
+    controllers_.erase(it);
+    // What the pad that left was holding would stay held for good: let go of everything.
+    input.SetPadConnected(0);
+    input.SetPadConnected(controllerCount());
+}
+
+void SdlInput::CloseControllers() {
+    for (SDL_GameController* pad : controllers_) SDL_GameControllerClose(pad);
+    controllers_.clear();
+}
 
 void SdlInput::SetGeometry(int drawable_w, int drawable_h, float dpi_scale) {
     width_ = drawable_w;
@@ -173,6 +267,25 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, FrontEndRequests& req) {
                 Lift(id, pos);
             else
                 MoveTo(id, pos, Vec2(e.tfinger.dx * float(width_), -e.tfinger.dy * float(height_)));
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            ControllerAdded(e.cdevice.which, input);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ControllerRemoved(e.cdevice.which, input);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            PadButton b;
+            if (MapPadButton(e.cbutton.button, b))
+                input.SetPadButton(b, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            PadAxis a;
+            float v;
+            if (MapPadAxis(e.caxis.axis, e.caxis.value, a, v)) input.SetPadAxis(a, v);
             break;
         }
         default:

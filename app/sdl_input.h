@@ -4,6 +4,11 @@
 // SDL finger events are further touches (and the mouse events SDL makes up from them are
 // ignored). Positions and movements are in drawable pixels, y up.
 //
+// Gamepads through SDL's game controller API, so every pad SDL knows has the same layout
+// (A at the bottom of the face buttons): each connected controller is opened when SDL
+// reports it (at start-up too) and closed when it goes; all of them feed Input's one pad
+// state. A pad leaving lets go of everything the pads held.
+//
 // Per frame: Input::BeginFrame(), then Handle() for each event, then EmitTouches(), which
 // reports every pointer down this frame with its phase: Began in its first frame, Moved
 // when it moved, Stationary otherwise, and Ended in the frame after it lifted (a press and
@@ -27,10 +32,18 @@ struct FrontEndRequests {
 
 class SdlInput {
   public:
+    SdlInput() = default;
+    ~SdlInput() { CloseControllers(); }
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
     // The drawable's size and pixels per window point, for converting positions.
     void SetGeometry(int drawable_w, int drawable_h, float dpi_scale);
     void Handle(const SDL_Event& e, Input& input, FrontEndRequests& requests);
     void EmitTouches(Input& input);
+    // Closes the open controllers (before SDL's controller subsystem stops).
+    void CloseControllers();
+    int controllerCount() const { return static_cast<int>(controllers_.size()); }
 
   private:
     struct Pointer {
@@ -44,6 +57,10 @@ class SdlInput {
     void MoveTo(long id, Vec2 pos, Vec2 delta);
     void Lift(long id, Vec2 pos);
     Vec2 MousePixels(int x, int y) const;
+    void ControllerAdded(int device_index, Input& input);
+    void ControllerRemoved(SDL_JoystickID id, Input& input);
+
+    std::vector<SDL_GameController*> controllers_;
 
     std::vector<Pointer> pointers_;  // in the order they went down
     int width_ = 720, height_ = 1280;

@@ -49,7 +49,9 @@ Ref<UiText> Text(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 
 GameObject& BuildUI(Scene& scene) {
     GameObject& ui = scene.CreateObject(names::kUi);
     UIController& c = ui.AddComponent<UIController>();
-    ui.AddComponent<UiCanvas>().sortOrder = 10;
+    UiCanvas& canvas = ui.AddComponent<UiCanvas>();
+    canvas.referenceSize = Vec2(720, 1280);
+    canvas.sortOrder = 10;
     ui.AddComponent<UiRect>().Stretch();
 
     GameObject& title = Panel(ui, "TitleScreen");

@@ -1,10 +1,18 @@
 #pragma once
-// The input state of one frame: keys held and pressed, touches, the mouse.
+// The input state of one frame: keys held and pressed, touches, the mouse, the gamepad.
 //
 // The front end (or a test) feeds it: BeginFrame() at the start of each frame forgets the
 // presses and the touch list of the previous frame, then key events and the frame's touches
 // arrive. Touch movement is in pixels since the last frame, x to the right, y upwards.
 // On desktops a left-button mouse drag is fed as the first touch.
+//
+// Gamepad. Every connected pad feeds one shared state (buttons held and pressed, axes in
+// -1..1 with y up). The d-pad and the left stick also hold the arrow keys, so whatever
+// reads Left/Right/Up/Down (steering, menu focus) works with a pad too; a key stays held
+// while either the keyboard or the pad holds it. The stick holds an arrow past
+// kStickPress and lets go below kStickRelease, so a stick resting near the threshold does
+// not flicker. Tests drive a simulated pad with SetPadConnected, SetPadButton and
+// SetPadAxis: no device is needed.
 #include <array>
 #include <vector>
 
@@ -34,6 +42,24 @@ enum class Key {
     Count
 };
 
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Start,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Count
+};
+
+enum class PadAxis { LeftX, LeftY, RightX, RightY, Count };
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 struct Touch {
@@ -57,9 +83,21 @@ class Input {
     bool GetMouseButtonDown() const { return mouse_pressed_; }
     bool GetMouseButtonUp() const { return mouse_released_; }
 
+    // Gamepad.
+    bool padConnected() const { return pad_count_ > 0; }
+    bool GetPadButton(PadButton b) const { return pad_held_[PadIndex(b)]; }
+    bool GetPadButtonDown(PadButton b) const { return pad_pressed_[PadIndex(b)]; }
+    bool GetPadButtonUp(PadButton b) const { return pad_released_[PadIndex(b)]; }
+    float GetPadAxis(PadAxis a) const { return pad_axes_[static_cast<size_t>(a)]; }
+    static constexpr float kStickPress = 0.5f, kStickRelease = 0.35f;
+
     // Feeding.
     void BeginFrame();
     void SetKey(Key k, bool down);
+    // How many pads are connected; the last one leaving lets go of everything it held.
+    void SetPadConnected(int count);
+    void SetPadButton(PadButton b, bool down);
+    void SetPadAxis(PadAxis a, float value);
     void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
     void AddTouch(const Touch& t) { touches_.push_back(t); }
     void SetMouse(Vec2 position, bool held);
@@ -68,13 +106,29 @@ class Input {
 
   private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
+    static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+    static constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
+    static constexpr size_t kPadAxes = static_cast<size_t>(PadAxis::Count);
+    // Held = held by the keyboard or by the pad; edges come from the combined state.
+    void UpdateKey(Key k);
+    void UpdatePadArrows();
+    void ReleasePad();
+
+    std::array<bool, kKeys> keyboard_held_{};
+    std::array<bool, kKeys> pad_holds_key_{};
     std::array<bool, kKeys> held_{};
     std::array<bool, kKeys> pressed_{};
     std::array<bool, kKeys> released_{};
     std::vector<Touch> touches_;
     Vec2 mouse_position_{0, 0};
     bool mouse_held_ = false, mouse_pressed_ = false, mouse_released_ = false;
+    int pad_count_ = 0;
+    std::array<bool, kPadButtons> pad_held_{};
+    std::array<bool, kPadButtons> pad_pressed_{};
+    std::array<bool, kPadButtons> pad_released_{};
+    std::array<float, kPadAxes> pad_axes_{};
+    bool stick_left_ = false, stick_right_ = false, stick_up_ = false, stick_down_ = false;
 };
 
 }  // namespace tr

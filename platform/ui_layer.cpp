@@ -1,5 +1,6 @@
 #include "platform/ui_layer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +12,7 @@ float UiCanvas::ScaleFor(const Screen& screen) const {
     if (referenceSize.x <= 0 || referenceSize.y <= 0) return 1.0f;
     const float sw = float(screen.width) / referenceSize.x;
     const float sh = float(screen.height) / referenceSize.y;
+    if (scaleMode == UiScaleMode::Fit) return std::min(sw, sh);
     const float m = Clamp(match, 0.0f, 1.0f);
     return std::exp2(std::log2(sw) * (1 - m) + std::log2(sh) * m);
 }
@@ -21,7 +23,7 @@ ScreenRect Child(const ScreenRect& parent, const UiRect& rect, float scale) {
     const Vec2 psize = parent.size();
     const Vec2 a0 = parent.min + psize * rect.anchorMin;
     const Vec2 a1 = parent.min + psize * rect.anchorMax;
-    const Vec2 size = (a1 - a0) + rect.size * scale;
+    const Vec2 size = ((a1 - a0) + rect.size * scale) * rect.scale;
     // The pivot's position: the anchors' reference point (between them, by the pivot) moved.
     const Vec2 ref = a0 + (a1 - a0) * rect.pivot;
     const Vec2 pivot_point = ref + rect.anchoredPosition * scale;

@@ -10,17 +10,24 @@
 // `sortOrder`. The whole layer costs one draw call per run of widgets sharing a texture:
 // solid shapes and text share the font atlas.
 //
-// Units. A canvas lays out in canvas units of a reference screen (`referenceSize`, 720 x
-// 1280 by default) and scales them to the real screen: with `match` = 0 the reference width
-// fills the screen's width, with 1 the reference height fills its height, in between the two
-// scales are blended logarithmically. Screen points are pixels from the bottom left, y up,
-// as the input reports them.
+// Units. A canvas lays out in canvas units of a reference screen (`referenceSize`, 1080 x
+// 1920, a portrait phone, by default) and scales them to the real screen. With the scale
+// mode MatchWidthOrHeight, `match` = 0 makes the reference width fill the screen's width,
+// 1 the reference height fill its height, and in between the two scales are blended
+// logarithmically. With Fit the whole reference screen fits inside the real one (the
+// smaller of the two scales): a portrait layout stays whole in a landscape window, centred
+// nodes stay centred and nodes anchored to an edge keep to that edge. Screen points are
+// pixels from the bottom left, y up, as the input reports them.
 //
 // UiRect is the usual anchor model: anchorMin/anchorMax are fractions of the parent's
 // rectangle. With equal anchors the rectangle is `size` large and its `pivot` (a fraction of
 // its own size) sits at `anchoredPosition` from the anchor point. With stretched anchors the
 // span between them grows by `size` (negative values inset it) and is then moved by
-// `anchoredPosition`.
+// `anchoredPosition`. `scale` then grows or shrinks the rectangle about its pivot (a
+// button's pressed look); its children are laid out in the scaled rectangle.
+//
+// Buttons, sliders, focus and screens are in ui_widgets.h, ui_screen.h and
+// ui_event_system.h.
 //
 // Game code finds where a widget is with UiLayout::Resolve (hit tests for buttons, the
 // screen point of a HUD element) and measures text with Font::Default()->MeasureWidth.
@@ -35,11 +42,14 @@
 
 namespace tr {
 
+enum class UiScaleMode { MatchWidthOrHeight, Fit };
+
 class UiCanvas : public ComponentOf<UiCanvas> {
   public:
-    Vec2 referenceSize{720, 1280};  // canvas units
-    float match = 0.5f;             // 0 = match width, 1 = match height
-    int sortOrder = 0;              // higher draws later (on top)
+    Vec2 referenceSize{1080, 1920};  // canvas units
+    UiScaleMode scaleMode = UiScaleMode::MatchWidthOrHeight;
+    float match = 0.5f;  // MatchWidthOrHeight: 0 = match width, 1 = match height
+    int sortOrder = 0;   // higher draws later (on top)
 
     // Screen pixels per canvas unit.
     float ScaleFor(const Screen& screen) const;
@@ -51,6 +61,7 @@ class UiRect : public ComponentOf<UiRect> {
     Vec2 pivot{0.5f, 0.5f};                             // fraction of this rectangle
     Vec2 anchoredPosition{0, 0};                        // canvas units
     Vec2 size{100, 100};                                // canvas units (see above)
+    Vec2 scale{1, 1};                                   // about the pivot
 
     // Helpers for the common placements.
     void Stretch() {
@@ -66,6 +77,7 @@ class UiRect : public ComponentOf<UiRect> {
 class UiImage : public ComponentOf<UiImage> {
   public:
     Vec4 color{1, 1, 1, 1};
+    Vec4 tint{1, 1, 1, 1};             // multiplies `color`; set by a button's look
     std::shared_ptr<Texture> texture;  // null: a solid shape in `color`
     Vec2 uvMin{0, 0}, uvMax{1, 1};     // part of the texture shown
     float cornerRadius = 0;            // canvas units; rounds the corners of the shape

@@ -80,14 +80,15 @@ struct ScreenLayerBuilder {
     }
 
     void Image(const UiImage& image, const ScreenRect& r) {
-        if (image.color.w <= 0) return;
+        const Vec4 colour = image.color * image.tint;
+        if (colour.w <= 0) return;
         SpriteQuad q;
         const Vec2 a = r.min, b = r.max;
         q.corner[0] = Vec3(a.x, a.y, 0);
         q.corner[1] = Vec3(b.x, a.y, 0);
         q.corner[2] = Vec3(a.x, b.y, 0);
         q.corner[3] = Vec3(b.x, b.y, 0);
-        q.color = image.color;
+        q.color = colour;
         q.halfSize = r.size() * 0.5f;
         q.cornerRadius = image.cornerRadius * scale;
         GLuint tex = atlas;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tr {
 namespace {
 
@@ -117,6 +119,77 @@ TEST_F(SdlInputTest, KeysAndTheFrontEndsOwnRequests) {
     EXPECT_TRUE(Frame({close}).quit);
     EXPECT_TRUE(Frame({KeyEvent(true, SDLK_F11)}).fullscreen);
     EXPECT_TRUE(Frame({KeyEvent(true, SDLK_F12)}).screenshot);
+}
+
+TEST_F(SdlInputTest, ControllerButtonsAndSticksFeedThePad) {
+    auto button = [](bool down, Uint8 b) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.button = b;
+        return e;
+    };
+    auto axis = [](Uint8 a, Sint16 v) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = a;
+        e.caxis.value = v;
+        return e;
+    };
+    Frame({button(true, SDL_CONTROLLER_BUTTON_A), button(true, SDL_CONTROLLER_BUTTON_START)});
+    EXPECT_TRUE(input.GetPadButtonDown(PadButton::A));
+    EXPECT_TRUE(input.GetPadButtonDown(PadButton::Start));
+    Frame({button(false, SDL_CONTROLLER_BUTTON_A), button(true, SDL_CONTROLLER_BUTTON_DPAD_LEFT)});
+    EXPECT_TRUE(input.GetPadButtonUp(PadButton::A));
+    EXPECT_TRUE(input.GetKeyDown(Key::Left));  // the d-pad steers like the arrows
+    // SDL's stick points y down: pushed up it reads negative.
+    Frame({axis(SDL_CONTROLLER_AXIS_LEFTY, -32768), axis(SDL_CONTROLLER_AXIS_LEFTX, 32767)});
+    EXPECT_FLOAT_EQ(input.GetPadAxis(PadAxis::LeftY), 1.0f);
+    EXPECT_TRUE(input.GetKey(Key::Up));
+    EXPECT_TRUE(input.GetKey(Key::Right));
+    // A pad SDL never reported leaving changes nothing.
+    SDL_Event gone{};
+    gone.type = SDL_CONTROLLERDEVICEREMOVED;
+    gone.cdevice.which = 12345;
+    Frame({gone});
+    EXPECT_TRUE(input.GetKey(Key::Up));
+}
+
+// A real plug and unplug through SDL, with SDL's virtual joystick standing in for a pad.
+TEST_F(SdlInputTest, AGamepadPlugsInPlaysAndUnplugs) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        GTEST_SKIP() << "no game controller support: " << SDL_GetError();
+    auto pump = [&] {
+        SDL_GameControllerUpdate();
+        std::vector<SDL_Event> events;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) events.push_back(e);
+        input.BeginFrame();
+        FrontEndRequests req;
+        for (const SDL_Event& ev : events) mapper.Handle(ev, input, req);
+    };
+    pump();  // whatever was queued before
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                                SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    pump();
+    EXPECT_EQ(mapper.controllerCount(), 1);
+    EXPECT_TRUE(input.padConnected());
+
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    pump();
+    EXPECT_TRUE(input.GetPadButton(PadButton::A));
+
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    EXPECT_EQ(mapper.controllerCount(), 0);
+    EXPECT_FALSE(input.padConnected());
+    EXPECT_FALSE(input.GetPadButton(PadButton::A));  // let go when the pad left
+    mapper.CloseControllers();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 }  // namespace
