@@ -14,7 +14,7 @@ void UiEventSystem::Refresh() {
     items_.clear();
     screens_.clear();
     pointer_floor_ = 0;
-    const Screen& screen = Engine::Current().screen();
+    const Screen& screen = engine().screen();
     const UiCanvas* canvas = gameObject().GetComponent<UiCanvas>();
     scale_ = canvas ? canvas->ScaleFor(screen) : 1.0f;
     Visit(gameObject(), ScreenRect{Vec2(0), Vec2(float(screen.width), float(screen.height))});
@@ -269,7 +269,7 @@ void UiEventSystem::ApplyLooks() {
 }
 
 void UiEventSystem::Update() {
-    const Input& input = Engine::Current().input();
+    const Input& input = engine().input();
     Refresh();
     if (HandlePointers(input)) {
         Refresh();
