@@ -51,8 +51,8 @@ UiImage& Panel(GameObject& parent, const std::string& name, const UiPlacement& a
     return image;
 }
 
-UiText& Label(GameObject& parent, const std::string& name, const UiPlacement& at,
-              std::string text, const UiLabelStyle& style) {
+UiText& Label(GameObject& parent, const std::string& name, const UiPlacement& at, std::string text,
+              const UiLabelStyle& style) {
     UiText& label = Node(parent, name, at).AddComponent<UiText>();
     Style(label, std::move(text), style);
     return label;

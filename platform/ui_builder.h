@@ -69,11 +69,10 @@ UiScreen& ScreenNode(GameObject& parent, const std::string& name);
 // A solid or textured rectangle.
 UiImage& Panel(GameObject& parent, const std::string& name, const UiPlacement& at, Vec4 color,
                float corner_radius = 0);
-UiText& Label(GameObject& parent, const std::string& name, const UiPlacement& at,
-              std::string text, const UiLabelStyle& style = {});
+UiText& Label(GameObject& parent, const std::string& name, const UiPlacement& at, std::string text,
+              const UiLabelStyle& style = {});
 UiButton& Button(GameObject& parent, const std::string& name, const UiPlacement& at,
-                 std::string text, std::function<void()> on_click,
-                 const UiButtonStyle& style = {});
+                 std::string text, std::function<void()> on_click, const UiButtonStyle& style = {});
 UiSlider& Slider(GameObject& parent, const std::string& name, const UiPlacement& at,
                  float min_value, float max_value, std::function<void(float)> on_change,
                  const UiSliderStyle& style = {});

@@ -56,7 +56,7 @@ class UiEventSystem : public ComponentOf<UiEventSystem> {
         ScreenRect rect;
     };
     struct ScreenSpan {
-        UiScreen* screen;  // for this frame only
+        UiScreen* screen;   // for this frame only
         size_t begin, end;  // its controls in items_
     };
     struct Press {

@@ -33,8 +33,8 @@ class UiScreen : public ComponentOf<UiScreen> {
   public:
     Ref<UiSelectable> defaultButton;  // activated by Enter or A while nothing is focused
     std::function<void()> onBack;     // Esc or B; none: the keys do nothing here
-    bool modal = true;       // hides the buttons of screens drawn before it from pointers
-    bool arrowFocus = true;  // false: arrows and the d-pad are left to the game
+    bool modal = true;                // hides the buttons of screens drawn before it from pointers
+    bool arrowFocus = true;           // false: arrows and the d-pad are left to the game
 
     // Row-major cells, `columns` a row; an empty Ref is a hole the focus skips.
     void SetGrid(int columns, std::vector<Ref<UiSelectable>> cells);

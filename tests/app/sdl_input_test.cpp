@@ -168,9 +168,8 @@ TEST_F(SdlInputTest, AGamepadPlugsInPlaysAndUnplugs) {
         for (const SDL_Event& ev : events) mapper.Handle(ev, input, req);
     };
     pump();  // whatever was queued before
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                                SDL_CONTROLLER_AXIS_MAX,
-                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    const int index = SDL_JoystickAttachVirtual(
+        SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index, 0) << SDL_GetError();
     pump();
     EXPECT_EQ(mapper.controllerCount(), 1);

@@ -75,8 +75,8 @@ TEST_F(UiToolkitTest, TheTopmostVisibleButtonTakesThePress) {
     GameObject& menu = AddScreen("Menu");
     AddButton(menu, "Below", Vec2(540, 960));
     UiButton& above = AddButton(menu, "Above", Vec2(600, 960));  // later: drawn on top
-    ui.Tap(Vec2(560, 960));                                       // inside both
-    ui.Tap(Vec2(360, 960));                                       // inside Below only
+    ui.Tap(Vec2(560, 960));                                      // inside both
+    ui.Tap(Vec2(360, 960));                                      // inside Below only
     above.gameObject().SetActive(false);
     ui.Tap(Vec2(560, 960));
     above.gameObject().SetActive(true);
@@ -161,8 +161,7 @@ TEST_F(UiToolkitTest, ArrowsWalkAGridSkipHolesAndLeaveItAtTheEdge) {
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col)
             cells.emplace_back(&AddButton(select, "L" + std::to_string(row * 3 + col),
-                                          Vec2(240 + 300 * col, 1200 - 200 * row),
-                                          Vec2(200, 150)));
+                                          Vec2(240 + 300 * col, 1200 - 200 * row), Vec2(200, 150)));
     UiButton& back = AddButton(select, "Back", Vec2(540, 600));
     UiScreen& screen = ScreenOf(select);
     screen.SetGrid(3, cells);
@@ -177,7 +176,7 @@ TEST_F(UiToolkitTest, ArrowsWalkAGridSkipHolesAndLeaveItAtTheEdge) {
         {Key::Right, "L0"},  // shows the focus on the default
         {Key::Right, "L2"},  // over the hidden L1
         {Key::Right, "L2"},  // the grid's edge with nothing beyond
-        {Key::Down, "L5"},   {Key::Left, "L4"},   {Key::Down, "Back"},  // leaves the grid
+        {Key::Down, "L5"},  {Key::Left, "L4"}, {Key::Down, "Back"},  // leaves the grid
         {Key::Up, "L4"},  // the nearest cell straight above
         {Key::Up, "L4"},  // L1 is hidden and the grid ends above it
     };
@@ -266,8 +265,8 @@ TEST_F(UiToolkitTest, ASliderFollowsItsPressAndStepsWithTheArrows) {
     EXPECT_TRUE(clicked.empty());
 
     ScreenOf(panel).defaultButton = Ref<UiSelectable>(&slider);
-    ui.PressKey(Key::Down);   // shows the focus on it
-    ui.PressKey(Key::Left);   // a tenth of the range
+    ui.PressKey(Key::Down);  // shows the focus on it
+    ui.PressKey(Key::Left);  // a tenth of the range
     EXPECT_NEAR(slider.value(), 2.7f, 1e-4f);
     slider.wholeNumbers = true;
     ui.PressKey(Key::Left);
@@ -284,7 +283,7 @@ TEST_F(UiToolkitTest, FitKeepsThePortraitLayoutWholeInALandscapeWindow) {
         Screen screen;
         float scale;
     } cases[] = {
-        {{720, 1280, 1}, 720.0f / 1080},   // a phone: both ways 2/3
+        {{720, 1280, 1}, 720.0f / 1080},    // a phone: both ways 2/3
         {{1920, 1080, 1}, 1080.0f / 1920},  // landscape: the height decides
         {{2160, 1920, 1}, 1.0f},            // wider than tall: the height again
     };
@@ -321,7 +320,7 @@ TEST(PadInput, TheDpadAndTheStickHoldTheArrowKeys) {
     const struct {
         float x;
         bool right, left;
-    } stick[] = {{0.4f, false, false}, {0.6f, true, false}, {0.4f, true, false},
+    } stick[] = {{0.4f, false, false}, {0.6f, true, false},   {0.4f, true, false},
                  {0.3f, false, false}, {-0.55f, false, true}, {-0.36f, false, true},
                  {0.0f, false, false}};
     for (const auto& s : stick) {

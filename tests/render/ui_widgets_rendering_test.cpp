@@ -47,10 +47,9 @@ TEST_F(WidgetRendering, APressedButtonIsDarkerAndSmaller) {
 
 TEST_F(WidgetRendering, ASliderFillsUpToItsValue) {
     // The whole width at the bottom, the track 24 units high around y = 40.
-    UiSlider& s = ui::Slider(*menu, "Quality", {.anchor = {0.5f, 0}, .position = {0, 0}, .size = {180, 80}},
-                             0, 4, {},
-                             {.trackColor = {0.5f, 0, 0, 1}, .fillColor = {0, 1, 0, 1},
-                              .handleSize = 0});
+    UiSlider& s = ui::Slider(
+        *menu, "Quality", {.anchor = {0.5f, 0}, .position = {0, 0}, .size = {180, 80}}, 0, 4, {},
+        {.trackColor = {0.5f, 0, 0, 1}, .fillColor = {0, 1, 0, 1}, .handleSize = 0});
     s.SetValueWithoutNotify(1);  // a quarter
     const Picture p = Render();
     EXPECT_TRUE(Near(p.At(30, 40), Vec3(0, 1, 0)));
