@@ -20,9 +20,7 @@ class SpinAudioController : public ComponentOf<SpinAudioController> {
     static constexpr float kHearingDistance = 1000.0f;  // world units
     static constexpr float kFullVolumeDistance = 100.0f;
 
-    // Set by the template: a clip reference kept for the scene's sake (the code plays
-    // ClipName), and the clip to loop.
-    std::shared_ptr<const SoundClip> AudioClip;
+    // Set by the template: the clip to loop.
     eClip ClipName = eClip::Spinning;
     // The pooled source this component holds; none until it first gets one.
     Ref<tr::AudioSource> AudioSource;

@@ -34,9 +34,8 @@ class TunnelGenerator;
 
 class PlayerController : public ComponentOf<PlayerController> {
   public:
-    // Class-wide: the radius rolling obstacles ride at, and one that nothing reads.
+    // Class-wide: the radius rolling obstacles ride at.
     static constexpr float EdgeRadius = 45.0f;
-    static constexpr float EdgeRadius2 = 55.0f;
     static constexpr float kRunnerInset = 5.0f;  // the character runs this far inside the wall
 
     // Set by the scene.
