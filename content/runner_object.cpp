@@ -9,6 +9,7 @@
 
 #include "content/builders.h"
 #include "content/shapes.h"
+#include "core/animator_triggers.h"
 #include "core/tags.h"
 #include "platform/animator.h"
 #include "platform/collider.h"
@@ -28,19 +29,22 @@ namespace {
 constexpr float kRunnerScale = 10.0f;
 constexpr int kSkins = 20;
 
-// The states the runner's triggers lead to. A one-shot state runs back into "Run".
+// The states the runner's triggers lead to, each named after its trigger. A one-shot state
+// runs back into "Run".
 std::shared_ptr<const AnimatorController> RunnerAnimations() {
+    using namespace triggers;
+    const auto name = [](AnimatorTrigger t) { return std::string(t.name); };
     auto c = std::make_shared<AnimatorController>();
-    c->states = {{"Idle", 2.0f, true, ""},
-                 {"Run", 0.5f, true, ""},
-                 {"Falling", 0.77f, false, "Run"},
-                 {"Hit", 0.4f, false, "Run"},
-                 {"Death", 1.0f, false, ""}};
+    c->states = {{name(kIdle), 2.0f, true, ""},
+                 {name(kRun), 0.5f, true, ""},
+                 {name(kFalling), 0.77f, false, name(kRun)},
+                 {name(kHit), 0.4f, false, name(kRun)},
+                 {name(kDeath), 1.0f, false, ""}};
     // Death holds until a new model is put on; everything else answers every trigger.
-    for (const char* from : {"Idle", "Run", "Falling", "Hit"})
-        for (const char* to : {"Run", "Idle", "Falling", "Hit", "Death"})
-            c->transitions.push_back({to, from, to});
-    c->transitions.push_back({"Idle", "Death", "Idle"});
+    for (AnimatorTrigger from : {kIdle, kRun, kFalling, kHit})
+        for (AnimatorTrigger to : {kRun, kIdle, kFalling, kHit, kDeath})
+            c->transitions.push_back({name(to), name(from), name(to)});
+    c->transitions.push_back({name(kIdle), name(kDeath), name(kIdle)});
     return c;
 }
 
