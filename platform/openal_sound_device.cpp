@@ -2,8 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <alsa/asoundlib.h>
 
 #include <cassert>
+#include <cstdlib>
 #include <unordered_map>
 #include <vector>
 
@@ -46,9 +48,24 @@ struct OpenAlSoundDevice::State {
     }
 };
 
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA and OpenAL Soft print lines of their own before our one warning.
+// OpenAL Soft reads its log level once, at its first call, so this comes first; a level the
+// user set stays. ALSA is the library OpenAL Soft loads, so its error handler is shared.
+void QuietDeviceLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(&IgnoreAlsaError);
+}
+
+}  // namespace
+
 OpenAlSoundDevice::OpenAlSoundDevice(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 std::unique_ptr<OpenAlSoundDevice> OpenAlSoundDevice::Open(const char* device_name) {
+    QuietDeviceLibraries();
     ALCdevice* device = alcOpenDevice(device_name);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);

@@ -126,6 +126,18 @@ TEST_F(HeadlessRun, LevelOptionStartsTheShownLevel) {
     EXPECT_TRUE(found);
 }
 
+// Whatever the machine's sound (a card, none, a server), stderr holds only the game's own
+// lines: ALSA and OpenAL Soft print theirs when there is no card.
+TEST_F(HeadlessRun, StderrHoldsOnlyTheGamesOwnLines) {
+    const Result r = RunProgram("--headless --frames 5 --data-dir " + dir.string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.rfind("info: ", 0) == 0 || line.rfind("warning: ", 0) == 0 ||
+                    line.rfind("error: ", 0) == 0)
+            << line;
+}
+
 TEST_F(HeadlessRun, UnwritableDataDirectoryStillPlays) {
     fs::create_directories(dir);
     { std::ofstream(dir / "file") << "x"; }
@@ -133,7 +145,11 @@ TEST_F(HeadlessRun, UnwritableDataDirectoryStillPlays) {
     const Result r =
         RunProgram("--headless --frames 30 --data-dir " + (dir / "file" / "sub").string());
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("warning:"), std::string::npos);
+    // The data directory's own warning: a machine without sound gives another.
+    EXPECT_NE(
+        r.err.find("warning: cannot create the data directory " + (dir / "file" / "sub").string()),
+        std::string::npos)
+        << r.err;
 }
 
 }  // namespace
