@@ -5,15 +5,16 @@
 #include <filesystem>
 
 #include "app/autopilot.h"
+#include "app/quit_signals.h"
 #include "app/sdl_front_end.h"
 #include "content/game_scene.h"
-#include "track/level.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/openal_sound_device.h"
 #include "platform/sqlite_store.h"
+#include "track/level.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
@@ -77,6 +78,17 @@ void GameApp::Back() {
 
 namespace {
 
+// SIGINT or SIGTERM: said once in the log, then the run ends like a quit.
+bool StopRequested() {
+    static bool said = false;
+    const int signal = QuitSignal();
+    if (signal && !said) {
+        said = true;
+        Log::Info(std::string("stopping on ") + QuitSignalName(signal));
+    }
+    return signal != 0;
+}
+
 bool WriteScreenshot(SdlFrontEnd& front_end, const std::string& path) {
     std::string error;
     if (front_end.SaveScreenshot(path, error)) return true;
@@ -106,7 +118,7 @@ int GameApp::RunHeadless() {
         Log::Warning("no offscreen rendering (" + error + "): the game runs without pictures");
 
     const long frames = options_.frames.value_or(kDefaultHeadlessFrames);
-    for (long i = 0; i < frames; ++i) {
+    for (long i = 0; i < frames && !StopRequested(); ++i) {
         engine_->input().BeginFrame();
         Frame(options_.dt);
     }
@@ -128,7 +140,7 @@ int GameApp::RunWindowed() {
     SdlFrontEnd front_end(*engine_);
     std::string error;
     if (!front_end.Open({false, options_.width, options_.height}, error)) {
-        Log::Error(error + " (no display? try --headless)");
+        Log::Error(front_end.noDisplay() ? error : error + " (no display? try --headless)");
         return 1;
     }
     using Clock = std::chrono::steady_clock;
@@ -140,7 +152,8 @@ int GameApp::RunWindowed() {
         const FrontEndRequests req = front_end.PumpEvents();
         if (req.fullscreen) front_end.ToggleFullscreen();
         if (req.back) Back();
-        quit = req.quit;
+        const bool asked = req.quit || StopRequested();
+        quit = asked;
         if (!quit) {
             const auto now = Clock::now();
             Frame(std::chrono::duration<float>(now - last).count());
@@ -154,7 +167,7 @@ int GameApp::RunWindowed() {
         }
         if (quit && !options_.screenshot.empty()) {
             // The shown frame's buffer is gone after the swap: draw the same state again.
-            if (frame == 0 || req.quit) engine_->renderer()->Render(engine_->scene());
+            if (frame == 0 || asked) engine_->renderer()->Render(engine_->scene());
             if (!WriteScreenshot(front_end, options_.screenshot)) {
                 Quit();
                 return 1;

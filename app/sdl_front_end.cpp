@@ -9,6 +9,19 @@
 
 namespace tr {
 
+namespace {
+
+// With no display SDL quietly picks a driver that shows nothing; a window there would run
+// unseen. Unless the user chose that driver (SDL_VIDEODRIVER), it means no display.
+bool FellBackToNoDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver || (chosen && *chosen)) return false;
+    return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+}
+
+}  // namespace
+
 SdlFrontEnd::SdlFrontEnd(Engine& engine) : engine_(engine) {}
 
 SdlFrontEnd::~SdlFrontEnd() {
@@ -30,11 +43,19 @@ bool SdlFrontEnd::Open(const Config& config, std::string& error) {
     if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");  // the screen never sleeps while playing
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the program's own quit on SIGINT/SIGTERM
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return false;
     }
     sdl_started_ = true;
+    if (!headless_ && FellBackToNoDisplay()) {
+        no_display_ = true;
+        error =
+            "no display found (DISPLAY and WAYLAND_DISPLAY name none): to play without a "
+            "window, run tunnel-runner --headless (with --autoplay the pilot plays)";
+        return false;
+    }
     // Gamepads are optional: without them the keyboard, mouse and touches still play.
     pads_started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!pads_started_) Log::Warning(std::string("no gamepad support: ") + SDL_GetError());

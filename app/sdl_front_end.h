@@ -41,6 +41,10 @@ class SdlFrontEnd {
     // Writes the frame just rendered (before Present) to a PNG file.
     bool SaveScreenshot(const std::string& path, std::string& error);
 
+    // Whether Open failed for want of a display (SDL fell back to a driver that shows
+    // nothing); the error then says how to run headless.
+    bool noDisplay() const { return no_display_; }
+
     GlesRenderer* renderer() { return renderer_.get(); }
     int drawableWidth() const { return drawable_w_; }
     int drawableHeight() const { return drawable_h_; }
@@ -56,6 +60,7 @@ class SdlFrontEnd {
     SdlInput input_;
     bool headless_ = false;
     bool sdl_started_ = false;
+    bool no_display_ = false;
     bool pads_started_ = false;
     int drawable_w_ = 0, drawable_h_ = 0;
     int applied_frame_rate_ = 0;

@@ -101,5 +101,14 @@ TEST_F(Screenshot, WindowWithoutADisplayFailsClearly) {
     EXPECT_EQ(Count(r.err, "--headless"), 1) << r.err;
 }
 
+// No display at all and no driver asked for: SDL would fall back to one that shows nothing,
+// and the game would play unseen.
+TEST_F(Screenshot, NoDisplayAtAllSaysSoAndHowToRunHeadless) {
+    const Outcome r = Program("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 5");
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(Count(r.err, "error: no display found"), 1) << r.err;
+    EXPECT_EQ(Count(r.err, "--headless"), 1) << r.err;
+}
+
 }  // namespace
 }  // namespace tr
