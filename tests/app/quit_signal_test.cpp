@@ -19,6 +19,7 @@
 #include "core/game_manager.h"
 #include "platform/sqlite_store.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/gl_required.h"
 
 namespace tr {
 namespace {
@@ -93,6 +94,9 @@ TEST_F(QuitSignal, EndsAHeadlessOrWindowedRunCleanly) {
         int status = 0;
         const bool ended = WaitForExit(child, status, std::chrono::seconds(30));
         const std::string text = Slurp(err);
+        if (!*c.mode && text.find("OpenGL") != std::string::npos && ended &&
+            test::SkippingWithoutGlAllowed())
+            continue;  // the window needs GL even on the offscreen driver
         EXPECT_TRUE(ended) << c.mode << " " << c.name << ": still running\n" << text;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
             << c.mode << " " << c.name << "\n"

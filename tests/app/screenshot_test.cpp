@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/gl_required.h"
+
 namespace tr {
 namespace {
 
@@ -72,7 +74,7 @@ TEST_F(Screenshot, HeadlessRunWritesTheLastFrameAtTheRequestedSize) {
         fs::remove(png);
         const Outcome r = Program(
             "", "--headless --level 1 --frames 20 " + c.size + " --screenshot " + png.string());
-        if (Count(r.err, "no offscreen rendering")) GTEST_SKIP() << "no offscreen GL here";
+        if (Count(r.err, "no offscreen rendering")) TR_WITHOUT_GL(r.err);
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(PngSize(png), std::make_pair(c.w, c.h)) << c.size;
         EXPECT_EQ(Count(r.err, "screenshot"), 0) << r.err;

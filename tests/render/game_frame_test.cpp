@@ -15,6 +15,7 @@
 #include "platform/text_label.h"
 #include "runner/player_controller.h"
 #include "tests/render/render_fixture.h"
+#include "tests/support/gl_required.h"
 
 namespace tr::test {
 namespace {
@@ -28,7 +29,7 @@ class GameFrame : public ::testing::Test {
         engine = std::make_unique<Engine>();
         front_end = std::make_unique<SdlFrontEnd>(*engine);
         std::string error;
-        if (!front_end->Open({true, kW, kH}, error)) GTEST_SKIP() << "no offscreen GL: " << error;
+        if (!front_end->Open({true, kW, kH}, error)) TR_WITHOUT_GL(error);
         BuildGameScene(*engine);
         Frames(1);
         Archon::Instance().StartGame(0);  // level 1 as shown

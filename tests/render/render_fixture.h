@@ -1,7 +1,7 @@
 #pragma once
 // Offscreen rendering for tests: a real GL ES 3 context on SDL's offscreen driver (Mesa's
 // software rasteriser), an engine with a small scene of the test's own, and the picture
-// read back. Tests skip (they do not fail) where no GL context can be made.
+// read back. Without a GL context they fail, or skip when asked to (tests/support/gl_required.h).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/mesh.h"
+#include "tests/support/gl_required.h"
 
 namespace tr::test {
 
@@ -50,8 +51,7 @@ class RenderTest : public ::testing::Test {
         engine = std::make_unique<Engine>();
         front_end = std::make_unique<SdlFrontEnd>(*engine);
         std::string error;
-        if (!front_end->Open({true, kWidth, kHeight}, error))
-            GTEST_SKIP() << "no offscreen GL: " << error;
+        if (!front_end->Open({true, kWidth, kHeight}, error)) TR_WITHOUT_GL(error);
     }
     void TearDown() override {
         front_end.reset();
