@@ -12,6 +12,7 @@
 #include "platform/gles/mesh_pass.h"
 #include "platform/gles/quality_profile.h"
 #include "platform/gles/render_targets.h"
+#include "platform/gles/shadow_pass.h"
 #include "platform/gles/shader_program.h"
 #include "platform/gles/shader_sources.h"
 #include "platform/gles/sky_pass.h"
@@ -21,13 +22,6 @@
 
 namespace tr {
 namespace {
-
-// The box holds only what casts a shadow the player can make out: the runner and the track
-// just ahead. Farther shadows are a few pixels under the fog; a small box keeps the map small
-// (its clear and its lookups are much of a software rasteriser's frame) at the same detail.
-constexpr float kShadowRadius = 50.0f;  // half the side of the sun's shadow box
-constexpr float kShadowAhead = 40.0f;   // the box's centre, ahead of the camera
-constexpr float kShadowDepth = 600.0f;  // half the box's depth along the light
 
 std::shared_ptr<Texture> MakeDotTexture() {
     constexpr int kSize = 64;
@@ -42,6 +36,21 @@ std::shared_ptr<Texture> MakeDotTexture() {
     return tex;
 }
 
+gl::LightParams LightFor(const RenderSettings& rs, const Light* sun) {
+    gl::LightParams light;
+    light.ambient = rs.ambientColor;
+    light.fog = rs.fog;
+    light.fogColor = rs.fogColor;
+    light.fogStart = rs.fogStart;
+    light.fogEnd = rs.fogEnd;
+    light.color = Vec3(0);
+    if (sun) {
+        light.direction = glm::normalize(sun->transform().forward());
+        light.color = sun->color * sun->intensity;
+    }
+    return light;
+}
+
 }  // namespace
 
 struct GlesRenderer::Impl {
@@ -53,7 +62,7 @@ struct GlesRenderer::Impl {
     GLint spViewProj = -1, spCameraPos = -1, spFog = -1, spFogColor = -1, spFogFade = -1,
           spTexture = -1;
     gl::SkyPass sky;
-    gl::ShadowMap shadowMap;
+    gl::ShadowPass shadows;
     gl::SceneTarget sceneTarget;
     gl::FrameContents frame;
     std::shared_ptr<Texture> dot = MakeDotTexture();
@@ -62,6 +71,31 @@ struct GlesRenderer::Impl {
     int screenW = 720, screenH = 1280;
     GLuint screenFbo = 0;
     bool rendered = false;
+
+    // What every pass of one frame shares.
+    struct FrameState {
+        gl::QualityProfile profile;
+        const RenderSettings* settings;
+        gl::LightParams light;
+        bool offscreen = false;  // the 3D picture goes to the scene target, then the screen
+        GLuint atlas = 0, dot = 0;
+    };
+    struct View {
+        const Camera* camera;
+        gl::ViewParams params;
+    };
+
+    void BeginFrame(Scene& scene, FrameState& f, RenderStats& stats);
+    void ShadowPass(FrameState& f, RenderStats& stats);
+    void BeginPicture(FrameState& f, RenderStats& stats);
+    View BeginView(const Camera& cam);
+    void OpaquePass(const FrameState& f, const View& v, RenderStats& stats);
+    void SkyPass(const View& v, RenderStats& stats);
+    void BlendedPass(const FrameState& f, const View& v, RenderStats& stats);
+    void ParticlePass(const FrameState& f, const View& v, RenderStats& stats);
+    void EndPicture(const FrameState& f);
+    void ScreenLayerPass(const FrameState& f, RenderStats& stats);
+    void EndFrame(RenderStats& stats);
 
     // Sets the sprite program's per-view uniforms.
     void UseSprites(const Mat4& view_proj, const Vec3& cam, const gl::LightParams& light,
@@ -119,38 +153,47 @@ void GlesRenderer::SetScreen(int width, int height, unsigned framebuffer) {
     impl_->screenFbo = framebuffer;
 }
 
+// The frame's passes, in order: the shadow map, then for each camera (by depth) its
+// opaque meshes, the sky behind them, blended meshes and particles; then the screen layer.
 void GlesRenderer::Render(Scene& scene) {
     gl::DriverAllocations driver;
     Impl& m = *impl_;
-    const int quality = Engine::HasCurrent() ? Engine::Current().settings().qualityLevel : 2;
-    const gl::QualityProfile profile = gl::QualityProfile::For(quality);
-    const RenderSettings& rs = scene.renderSettings();
-    m.textures.SetAnisotropy(profile.anisotropy);
-    if (stats_.frames % 120 == 0) {
-        m.meshes.Sweep();
-        m.textures.Sweep();
+    Impl::FrameState f;
+    m.BeginFrame(scene, f, stats_);
+    m.ShadowPass(f, stats_);
+    m.BeginPicture(f, stats_);
+    for (const Camera* cam : m.frame.cameras) {
+        const Impl::View v = m.BeginView(*cam);
+        m.OpaquePass(f, v, stats_);
+        m.SkyPass(v, stats_);
+        m.BlendedPass(f, v, stats_);
+        m.ParticlePass(f, v, stats_);
     }
-    stats_.drawCalls = stats_.shadowDrawCalls = 0;
-    stats_.sprites = 0;
-    m.meshPass.ResetCounters();
-    m.frame.Gather(scene);
-    for (Camera* cam : m.frame.cameras) {
-        cam->pixelWidth = m.screenW;
-        cam->pixelHeight = m.screenH;
-    }
+    m.EndPicture(f);
+    m.ScreenLayerPass(f, stats_);
+    m.EndFrame(stats_);
+}
 
-    // Light and fog.
-    gl::LightParams light;
-    light.ambient = rs.ambientColor;
-    light.fog = rs.fog;
-    light.fogColor = rs.fogColor;
-    light.fogStart = rs.fogStart;
-    light.fogEnd = rs.fogEnd;
-    light.color = Vec3(0);
-    if (m.frame.light) {
-        light.direction = glm::normalize(m.frame.light->transform().forward());
-        light.color = m.frame.light->color * m.frame.light->intensity;
+void GlesRenderer::Impl::BeginFrame(Scene& scene, FrameState& f, RenderStats& stats) {
+    const int quality = Engine::HasCurrent() ? Engine::Current().settings().qualityLevel : 2;
+    f.profile = gl::QualityProfile::For(quality);
+    f.settings = &scene.renderSettings();
+    textures.SetAnisotropy(f.profile.anisotropy);
+    if (stats.frames % 120 == 0) {
+        meshes.Sweep();
+        textures.Sweep();
     }
+    stats.drawCalls = stats.shadowDrawCalls = 0;
+    stats.sprites = 0;
+    meshPass.ResetCounters();
+    frame.Gather(scene);
+    for (Camera* cam : frame.cameras) {
+        cam->pixelWidth = screenW;
+        cam->pixelHeight = screenH;
+    }
+    f.light = LightFor(*f.settings, frame.light);
+    f.atlas = font ? textures.Get(font->atlas()) : textures.Get(white);
+    f.dot = textures.Get(dot);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -161,126 +204,120 @@ void GlesRenderer::Render(Scene& scene) {
     glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+}
 
-    // Shadows from the sun, in a box ahead of the first camera; texel-snapped so they do
-    // not shimmer as the camera moves.
-    const Camera* first = m.frame.cameras.empty() ? nullptr : m.frame.cameras.front();
-    stats_.shadows = false;
-    if (profile.shadowMapSize > 0 && m.frame.light && m.frame.light->shadows && first &&
-        m.shadowMap.Ensure(profile.shadowMapSize)) {
-        const Vec3 dir = light.direction;
-        const Vec3 up = std::abs(dir.y) > 0.99f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
-        const Mat4 view = glm::lookAtLH(Vec3(0), dir, up);
-        const Transform& ct = first->transform();
-        Vec3 c = Vec3(view * Vec4(ct.position() + ct.forward() * kShadowAhead, 1));
-        const float texel = 2 * kShadowRadius / float(profile.shadowMapSize);
-        c.x = std::floor(c.x / texel) * texel;
-        c.y = std::floor(c.y / texel) * texel;
-        const Mat4 proj =
-            glm::orthoLH_NO(c.x - kShadowRadius, c.x + kShadowRadius, c.y - kShadowRadius,
-                            c.y + kShadowRadius, c.z - kShadowDepth, c.z + kShadowDepth);
-        const Mat4 light_vp = proj * view;
-        m.shadowMap.Bind();
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(2.0f, 4.0f);
-        stats_.shadowDrawCalls = m.meshPass.DrawShadowCasters(m.frame, light_vp, m.meshes);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glEnable(GL_CULL_FACE);
-        const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
-        light.shadows = true;
-        light.shadowMatrix = bias * light_vp;
-        light.shadowViewProj = light_vp;
-        light.shadowTexture = m.shadowMap.texture();
-        stats_.shadows = true;
-    }
+void GlesRenderer::Impl::ShadowPass(FrameState& f, RenderStats& stats) {
+    stats.shadows = false;
+    if (frame.cameras.empty()) return;
+    stats.shadowDrawCalls = shadows.Draw(frame, *frame.cameras.front(), f.profile.shadowMapSize,
+                                         meshPass, meshes, f.light);
+    stats.shadows = f.light.shadows;
+}
 
-    // Where the 3D picture goes: straight to the screen, or a scaled / multisampled target.
-    int tw = m.screenW, th = m.screenH;
-    bool offscreen = false;
+// Where the 3D picture goes: straight to the screen, or a scaled / multisampled target.
+void GlesRenderer::Impl::BeginPicture(FrameState& f, RenderStats& stats) {
+    int tw = screenW, th = screenH;
+    const gl::QualityProfile& profile = f.profile;
     if (profile.renderScale < 1.0f || profile.msaaSamples > 0) {
-        tw = std::max(1, int(float(m.screenW) * profile.renderScale));
-        th = std::max(1, int(float(m.screenH) * profile.renderScale));
-        offscreen = m.sceneTarget.Ensure(tw, th, profile.msaaSamples) ||
-                    m.sceneTarget.Ensure(tw, th, 0);  // no multisampling: still scaled
+        tw = std::max(1, int(float(screenW) * profile.renderScale));
+        th = std::max(1, int(float(screenH) * profile.renderScale));
+        f.offscreen = sceneTarget.Ensure(tw, th, profile.msaaSamples) ||
+                      sceneTarget.Ensure(tw, th, 0);  // no multisampling: still scaled
     }
-    if (offscreen) {
-        m.sceneTarget.Bind();
+    if (f.offscreen) {
+        sceneTarget.Bind();
     } else {
-        tw = m.screenW, th = m.screenH;
-        glBindFramebuffer(GL_FRAMEBUFFER, m.screenFbo);
+        tw = screenW, th = screenH;
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo);
         glViewport(0, 0, tw, th);
     }
-    stats_.targetWidth = tw;
-    stats_.targetHeight = th;
-
-    if (m.frame.cameras.empty()) {
-        glClearColor(rs.clearColor.x, rs.clearColor.y, rs.clearColor.z, 1);
+    stats.targetWidth = tw;
+    stats.targetHeight = th;
+    if (frame.cameras.empty()) {
+        const Vec4& c = f.settings->clearColor;
+        glClearColor(c.x, c.y, c.z, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    const GLuint atlas = m.font ? m.textures.Get(m.font->atlas()) : m.textures.Get(m.white);
-    const GLuint dot = m.textures.Get(m.dot);
-    for (const Camera* cam : m.frame.cameras) {
-        glDepthMask(GL_TRUE);
-        if (cam->clearColor) {
-            glClearColor(cam->background.x, cam->background.y, cam->background.z, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        } else {
-            glClear(GL_DEPTH_BUFFER_BIT);
-        }
-        gl::ViewParams view;
-        view.viewProj = cam->ProjectionMatrix() * cam->ViewMatrix();
-        view.cameraPos = cam->transform().position();
-        view.cameraForward = cam->transform().forward();
-        stats_.drawCalls += m.meshPass.DrawOpaque(m.frame, view, light, m.meshes, m.textures);
-        if (cam->clearColor && cam->skyTop.w > 0) {
-            m.sky.Draw(cam->background, cam->skyTop);
-            ++stats_.drawCalls;
-        }
-        stats_.drawCalls += m.meshPass.DrawBlended(m.frame, view, light, m.meshes, m.textures);
+}
 
-        m.sprites.Begin();
-        if (m.font) AddLabels(m.sprites, m.frame, *cam, *m.font, atlas);
-        AddParticles(m.sprites, m.frame, *cam, m.textures, dot);
-        if (m.sprites.quadCount() > 0) {
-            stats_.sprites += m.sprites.quadCount();
-            m.UseSprites(view.viewProj, view.cameraPos, light, rs.fog);
-            glDepthMask(GL_FALSE);
-            glDisable(GL_CULL_FACE);
-            stats_.drawCalls += m.sprites.Draw(m.spFogFade);
-            glEnable(GL_CULL_FACE);
-            glDepthMask(GL_TRUE);
-        }
+GlesRenderer::Impl::View GlesRenderer::Impl::BeginView(const Camera& cam) {
+    glDepthMask(GL_TRUE);
+    if (cam.clearColor) {
+        glClearColor(cam.background.x, cam.background.y, cam.background.z, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (offscreen) m.sceneTarget.Present(m.screenFbo, m.screenW, m.screenH);
+    View v{&cam, {}};
+    v.params.viewProj = cam.ProjectionMatrix() * cam.ViewMatrix();
+    v.params.cameraPos = cam.transform().position();
+    v.params.cameraForward = cam.transform().forward();
+    return v;
+}
 
-    // The screen layer, at the screen's full resolution.
-    glViewport(0, 0, m.screenW, m.screenH);
-    if (!m.frame.canvases.empty()) {
-        Screen screen;
-        screen.width = m.screenW;
-        screen.height = m.screenH;
-        m.sprites.Begin();
-        AddScreenLayer(m.sprites, m.frame, screen, m.font, atlas, m.textures);
-        if (m.sprites.quadCount() > 0) {
-            stats_.sprites += m.sprites.quadCount();
-            const Mat4 ortho =
-                glm::ortho(0.0f, float(m.screenW), 0.0f, float(m.screenH), -1.0f, 1.0f);
-            m.UseSprites(ortho, Vec3(0), light, false);
-            glDisable(GL_DEPTH_TEST);
-            glDisable(GL_CULL_FACE);
-            stats_.drawCalls += m.sprites.Draw(m.spFogFade);
-            glEnable(GL_DEPTH_TEST);
-        }
-    }
+void GlesRenderer::Impl::OpaquePass(const FrameState& f, const View& v, RenderStats& stats) {
+    stats.drawCalls += meshPass.DrawOpaque(frame, v.params, f.light, meshes, textures);
+}
+
+// After the opaque meshes, so that only the pixels nothing covers are shaded.
+void GlesRenderer::Impl::SkyPass(const View& v, RenderStats& stats) {
+    const Camera& cam = *v.camera;
+    if (!cam.clearColor || cam.skyTop.w <= 0) return;
+    sky.Draw(cam.background, cam.skyTop);
+    ++stats.drawCalls;
+}
+
+void GlesRenderer::Impl::BlendedPass(const FrameState& f, const View& v, RenderStats& stats) {
+    stats.drawCalls += meshPass.DrawBlended(frame, v.params, f.light, meshes, textures);
+}
+
+// World labels and particles: camera-facing quads over the blended meshes.
+void GlesRenderer::Impl::ParticlePass(const FrameState& f, const View& v, RenderStats& stats) {
+    sprites.Begin();
+    if (font) AddLabels(sprites, frame, *v.camera, *font, f.atlas);
+    AddParticles(sprites, frame, *v.camera, textures, f.dot);
+    if (sprites.quadCount() == 0) return;
+    stats.sprites += sprites.quadCount();
+    UseSprites(v.params.viewProj, v.params.cameraPos, f.light, f.settings->fog);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    stats.drawCalls += sprites.Draw(spFogFade);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+}
+
+void GlesRenderer::Impl::EndPicture(const FrameState& f) {
+    if (f.offscreen) sceneTarget.Present(screenFbo, screenW, screenH);
+}
+
+// The screen layer, at the screen's full resolution.
+void GlesRenderer::Impl::ScreenLayerPass(const FrameState& f, RenderStats& stats) {
+    glViewport(0, 0, screenW, screenH);
+    if (frame.canvases.empty()) return;
+    Screen screen;
+    screen.width = screenW;
+    screen.height = screenH;
+    sprites.Begin();
+    AddScreenLayer(sprites, frame, screen, font, f.atlas, textures);
+    if (sprites.quadCount() == 0) return;
+    stats.sprites += sprites.quadCount();
+    const Mat4 ortho = glm::ortho(0.0f, float(screenW), 0.0f, float(screenH), -1.0f, 1.0f);
+    UseSprites(ortho, Vec3(0), f.light, false);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    stats.drawCalls += sprites.Draw(spFogFade);
+    glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+}
 
-    stats_.drawCalls += stats_.shadowDrawCalls;
-    stats_.instances = m.meshPass.instancesDrawn();
-    stats_.meshUploads = m.meshes.uploads();
-    stats_.textureUploads = m.textures.uploads();
-    ++stats_.frames;
-    m.rendered = true;
+void GlesRenderer::Impl::EndFrame(RenderStats& stats) {
+    glDisable(GL_BLEND);
+    stats.drawCalls += stats.shadowDrawCalls;
+    stats.instances = meshPass.instancesDrawn();
+    stats.meshUploads = meshes.uploads();
+    stats.textureUploads = textures.uploads();
+    ++stats.frames;
+    rendered = true;
 }
 
 bool GlesRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
