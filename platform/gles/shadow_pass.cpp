@@ -34,11 +34,16 @@ int ShadowPass::Draw(const FrameContents& frame, const Camera& camera, int size,
                         c.y + kShadowRadius, c.z - kShadowDepth, c.z + kShadowDepth);
     const Mat4 light_vp = proj * view;
     map_.Bind();
+    // Casters stay off the map's outermost texels, which keep the cleared far depth: lookups
+    // beyond the box clamp to them and come out lit.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, size - 2, size - 2);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     const int calls = meshes.DrawShadowCasters(frame, light_vp, cache);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_CULL_FACE);
     const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
     light.shadows = true;

@@ -102,6 +102,33 @@ TEST_F(MeshRendering, ShadowsFallOnReceiversFromHighQualityUp) {
     }
 }
 
+// The sun straight down on a grey floor that runs from the camera far beyond the shadow
+// box (about 50 units either side of a point 40 ahead), and a square caster 15 units above
+// the floor over the box's far edge, so the map's edge texels hold the caster's depth.
+// Floor that the map does not cover has nothing over it: it must be as bright as the near
+// floor, not take the shadow of the map's edge.
+TEST_F(MeshRendering, FloorBeyondTheShadowBoxIsLitLikeTheNearFloor) {
+    AddCamera();
+    AddSun(Vec3(90, 0, 0));
+    engine->scene().renderSettings().ambientColor = Vec3(0.2f);
+    engine->settings().qualityLevel = 2;
+    GameObject& floor = AddQuad(Vec3(0, -10, 300), 600, Plain(Vec4(0.5f, 0.5f, 0.5f, 1)), "Floor");
+    floor.transform().SetEulerAngles(Vec3(90, 0, 0));  // facing up
+    GameObject& caster = AddQuad(Vec3(0, 5, 90), 20, Plain(Vec4(1, 0, 0, 1)), "Caster");
+    caster.transform().SetEulerAngles(Vec3(90, 0, 0));
+    caster.GetComponent<MeshRenderer>()->receiveShadows = false;
+    const Picture p = Render();
+    ASSERT_TRUE(stats().shadows);
+    // Floor 10 below the eye at distance z lies 160 / tan 30 * 10 / z = 2771 / z pixels
+    // under the middle row. Lit: 0.5 * (0.2 + 1) = 0.6; in shadow: 0.5 * 0.2 = 0.1.
+    const auto row = [](float z) { return kHeight / 2 - int(2771.0f / z + 0.5f); };
+    const int x = kWidth / 2;
+    EXPECT_NEAR(p.At(x, row(20)).x, 0.6f, 0.03f) << "near floor, in the box";
+    EXPECT_NEAR(p.At(x, row(85)).x, 0.1f, 0.03f) << "under the caster, in the box";
+    EXPECT_NEAR(p.At(x, row(200)).x, 0.6f, 0.03f) << "far floor, beyond the box";
+    EXPECT_NEAR(p.At(x, row(400)).x, 0.6f, 0.03f) << "farther still";
+}
+
 TEST_F(MeshRendering, QualityLevelsSetTheResolutionOfThePicture) {
     AddCamera();
     AddQuad(Vec3(0, 0, 10), 4, Plain(Vec4(1, 1, 0, 1), false));
