@@ -8,6 +8,13 @@
 
 namespace tr::gl {
 
+void TransformBox(const Mat4& m, const Vec3& center, const Vec3& extent, Vec3& out_center,
+                  Vec3& out_extent) {
+    const Mat3 a(m);
+    out_extent = glm::abs(a[0]) * extent.x + glm::abs(a[1]) * extent.y + glm::abs(a[2]) * extent.z;
+    out_center = Vec3(m * Vec4(center, 1));
+}
+
 Frustum Frustum::FromMatrix(const Mat4& m) {
     // Gribb-Hartmann: planes from the rows of the matrix (GL clip space, -w <= z <= w).
     auto row = [&](int r) { return Vec4(m[0][r], m[1][r], m[2][r], m[3][r]); };
@@ -78,9 +85,9 @@ void FrameContents::Visit(const GameObject& obj) {
         const Mesh& mesh = *filter->mesh;
         const Vec3 lc = (mesh.boundsMin() + mesh.boundsMax()) * 0.5f;
         const Vec3 le = (mesh.boundsMax() - mesh.boundsMin()) * 0.5f;
-        const Mat3 a(m);
-        const Vec3 extent = glm::abs(a[0]) * le.x + glm::abs(a[1]) * le.y + glm::abs(a[2]) * le.z;
-        meshes.push_back({renderer, &filter->mesh, m, Vec3(m * Vec4(lc, 1)), extent});
+        MeshItem item{renderer, &filter->mesh, m, Vec3(0), Vec3(0)};
+        TransformBox(m, lc, le, item.center, item.extent);
+        meshes.push_back(item);
     }
     for (const auto& child : obj.transform().children()) Visit(*child);
 }

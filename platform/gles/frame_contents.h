@@ -25,6 +25,10 @@ struct MeshItem {
     Vec3 center, extent;  // world-space bounding box
 };
 
+// The box around a box (centre, half extent) moved by an affine matrix.
+void TransformBox(const Mat4& m, const Vec3& center, const Vec3& extent, Vec3& out_center,
+                  Vec3& out_extent);
+
 // A plane test for bounding boxes: a frustum (six planes) or a light's box.
 struct Frustum {
     Vec4 planes[6];

@@ -1,6 +1,8 @@
 #include "platform/gles/gpu_cache.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace tr::gl {
 namespace {
@@ -16,6 +18,14 @@ void Append(std::vector<uint8_t>& out, const T* data, size_t count) {
     out.resize(at + count * sizeof(T));
     if (count) std::memcpy(out.data() + at, data, count * sizeof(T));
 }
+
+// Meshes of this many triangles or more are cut into clusters of kClusterTriangles: the
+// tunnel (a few thousand, laid out quad by quad across each section, section after section)
+// but not the rings and blocks, which are drawn instanced. A tunnel section is long and wide
+// (125 units, and its edges reach far out), so a cluster is two of its quads; neighbouring
+// clusters that end up alike are drawn together again.
+constexpr size_t kClusterMinTriangles = 1024;
+constexpr size_t kClusterTriangles = 4;
 
 constexpr GLenum kTextureMaxAnisotropy = 0x84FE;  // EXT_texture_filter_anisotropic
 
@@ -113,6 +123,30 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
                  GL_STATIC_DRAW);
     gpu.indexCount = static_cast<GLsizei>(count);
     glBindVertexArray(0);
+    MakeClusters(mesh, gpu);
+}
+
+void MeshCache::MakeClusters(const Mesh& mesh, GpuMesh& gpu) {
+    gpu.clusters.clear();
+    const size_t triangles = static_cast<size_t>(gpu.indexCount) / 3;
+    if (triangles < kClusterMinTriangles) return;
+    const auto& tris = mesh.triangles();
+    const auto& verts = mesh.vertices();
+    for (size_t t = 0; t < triangles; t += kClusterTriangles) {
+        const size_t end = std::min(triangles, t + kClusterTriangles);
+        Vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+        for (size_t i = t * 3; i < end * 3; ++i) {
+            const Vec3& v = verts[tris[i] < verts.size() ? tris[i] : 0];
+            lo = glm::min(lo, v);
+            hi = glm::max(hi, v);
+        }
+        MeshCluster c;
+        c.first = static_cast<GLsizei>(t * 3);
+        c.count = static_cast<GLsizei>((end - t) * 3);
+        c.center = (lo + hi) * 0.5f;
+        c.extent = (hi - lo) * 0.5f;
+        gpu.clusters.push_back(c);
+    }
 }
 
 void MeshCache::BindInstances(const GpuMesh& mesh, GLuint buffer, size_t offset) {

@@ -22,9 +22,17 @@ enum Attrib : GLuint {
     kModel0 = 4,  // 4..7: the columns of the instance's model matrix
 };
 
+// A run of a big mesh's triangles with its bounds (mesh space), culled and shadowed on its
+// own: most of a long tunnel is off screen or far from any shadow.
+struct MeshCluster {
+    GLsizei first = 0, count = 0;  // indices
+    Vec3 center{0}, extent{0};
+};
+
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    std::vector<MeshCluster> clusters;  // empty for a mesh drawn whole
     GLenum indexType = GL_UNSIGNED_SHORT;
     uint64_t version = 0;
     std::weak_ptr<Mesh> owner;
@@ -43,6 +51,7 @@ class MeshCache {
 
   private:
     void Upload(const Mesh& mesh, GpuMesh& gpu);
+    static void MakeClusters(const Mesh& mesh, GpuMesh& gpu);
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::vector<uint8_t> staging_;
     int uploads_ = 0;

@@ -60,22 +60,56 @@ bool MeshPass::Init(std::string& error) {
     return true;
 }
 
+bool MeshPass::UnderCaster(const Mat4& light_view_proj, const Vec3& center,
+                           const Vec3& extent) const {
+    Vec3 c, e;
+    TransformBox(light_view_proj, center, extent, c, e);
+    for (const Vec4& f : footprints_)
+        if (c.x + e.x >= f.x && c.x - e.x <= f.z && c.y + e.y >= f.y && c.y - e.y <= f.w)
+            return true;
+    return false;
+}
+
+void MeshPass::AddDraw(const Material* m, const GpuMesh* gpu, const MeshItem& item,
+                       GLsizei first, GLsizei count, const Vec3& center, const Vec3& extent,
+                       const ViewParams& view, const LightParams& light) {
+    const float depth = glm::dot(center - view.cameraPos, view.cameraForward);
+    // Only what lies under a caster does the shadow lookups.
+    const bool shadowed = light.shadows && m->lit && item.renderer->receiveShadows &&
+                          UnderCaster(light.shadowViewProj, center, extent);
+    // A cluster that continues the previous one of its mesh, drawn alike, joins its draw.
+    if (!draws_.empty()) {
+        Draw& last = draws_.back();
+        if (last.model == &item.model && last.mesh == gpu && last.shadowed == shadowed &&
+            last.first + last.count == first) {
+            last.count += count;
+            last.depth = std::min(last.depth, depth);
+            return;
+        }
+    }
+    draws_.push_back({m, gpu, &item.model, first, count, depth, shadowed});
+}
+
 void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool blended,
                        MeshCache& meshes, const LightParams& light) {
     draws_.clear();
     const Frustum frustum = Frustum::FromMatrix(view.viewProj);
-    // Beyond the shadow box nothing is shadowed: those draws skip the lookups.
-    const Frustum shadow_box = Frustum::FromMatrix(light.shadowViewProj);
     for (const MeshItem& item : frame.meshes) {
         const Material* m = item.renderer->materials[0].get();
         if ((m->blend != BlendMode::Opaque) != blended) continue;
         if (!frustum.Intersects(item.center, item.extent)) continue;
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
-        const float depth = glm::dot(item.center - view.cameraPos, view.cameraForward);
-        const bool shadowed = light.shadows && m->lit && item.renderer->receiveShadows &&
-                              shadow_box.Intersects(item.center, item.extent);
-        draws_.push_back({m, gpu, &item.model, depth, shadowed});
+        if (gpu->clusters.empty()) {
+            AddDraw(m, gpu, item, 0, gpu->indexCount, item.center, item.extent, view, light);
+            continue;
+        }
+        for (const MeshCluster& cluster : gpu->clusters) {
+            Vec3 c, e;
+            TransformBox(item.model, cluster.center, cluster.extent, c, e);
+            if (frustum.Intersects(c, e))
+                AddDraw(m, gpu, item, cluster.first, cluster.count, c, e, view, light);
+        }
     }
     if (blended) {
         std::stable_sort(draws_.begin(), draws_.end(),
@@ -87,6 +121,7 @@ void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool 
             if (a.shadowed != b.shadowed) return a.shadowed < b.shadowed;
             if (a.material != b.material) return a.material < b.material;
             if (a.mesh != b.mesh) return a.mesh < b.mesh;
+            if (a.first != b.first) return a.first < b.first;
             return a.depth < b.depth;
         });
     }
@@ -118,7 +153,8 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
         const Draw& d = draws_[i];
         Group g{i, 1, d.depth};
         while (i + g.count < draws_.size() && draws_[i + g.count].material == d.material &&
-               draws_[i + g.count].mesh == d.mesh && draws_[i + g.count].shadowed == d.shadowed)
+               draws_[i + g.count].mesh == d.mesh && draws_[i + g.count].first == d.first &&
+               draws_[i + g.count].shadowed == d.shadowed)
             g.nearest = std::min(g.nearest, draws_[i + g.count++].depth);
         groups_.push_back(g);
         i += g.count;
@@ -187,7 +223,9 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
             glEnable(GL_CULL_FACE);
 
         MeshCache::BindInstances(*d.mesh, instance_buffer_, i * sizeof(Mat4));
-        glDrawElementsInstanced(GL_TRIANGLES, d.mesh->indexCount, d.mesh->indexType, nullptr,
+        const size_t index_size = d.mesh->indexType == GL_UNSIGNED_SHORT ? 2 : 4;
+        glDrawElementsInstanced(GL_TRIANGLES, d.count, d.mesh->indexType,
+                                reinterpret_cast<const void*>(d.first * index_size),
                                 static_cast<GLsizei>(n));
         ++calls;
         instances_drawn_ += n;
@@ -212,15 +250,22 @@ int MeshPass::DrawBlended(const FrameContents& frame, const ViewParams& view,
 }
 
 int MeshPass::DrawShadowCasters(const FrameContents& frame, const Mat4& light_view_proj,
-                                MeshCache& meshes) {
+                                int map_size, MeshCache& meshes) {
     draws_.clear();
     const Frustum box = Frustum::FromMatrix(light_view_proj);
     for (const MeshItem& item : frame.meshes) {
         const Material* m = item.renderer->materials[0].get();
         if (!item.renderer->castShadows || m->blend != BlendMode::Opaque) continue;
         if (!box.Intersects(item.center, item.extent)) continue;
-        if (const GpuMesh* gpu = meshes.Get(*item.mesh))
-            draws_.push_back({m, gpu, &item.model, 0, false});
+        const GpuMesh* gpu = meshes.Get(*item.mesh);
+        if (!gpu) continue;
+        draws_.push_back({m, gpu, &item.model, 0, gpu->indexCount, 0, false});
+        // Its footprint in the map, widened by the lookups' filter.
+        Vec3 c, e;
+        TransformBox(light_view_proj, item.center, item.extent, c, e);
+        const float margin = 4.0f / float(map_size);
+        footprints_.push_back(Vec4(c.x - e.x - margin, c.y - e.y - margin, c.x + e.x + margin,
+                                   c.y + e.y + margin));
     }
     if (draws_.empty()) return 0;
     std::sort(draws_.begin(), draws_.end(),

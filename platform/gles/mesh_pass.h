@@ -41,17 +41,22 @@ class MeshPass {
                    MeshCache& meshes, TextureCache& textures);
     int DrawBlended(const FrameContents& frame, const ViewParams& view, const LightParams& light,
                     MeshCache& meshes, TextureCache& textures);
-    int DrawShadowCasters(const FrameContents& frame, const Mat4& light_view_proj,
+    // Also notes where the casters lie in the map: only receivers under them are shadowed.
+    int DrawShadowCasters(const FrameContents& frame, const Mat4& light_view_proj, int map_size,
                           MeshCache& meshes);
 
     size_t instancesDrawn() const { return instances_drawn_; }
-    void ResetCounters() { instances_drawn_ = 0; }
+    void ResetCounters() {
+        instances_drawn_ = 0;
+        footprints_.clear();
+    }
 
   private:
     struct Draw {
         const Material* material;
         const GpuMesh* mesh;
         const Mat4* model;
+        GLsizei first, count;  // the indices drawn: the whole mesh or one cluster
         float depth;
         bool shadowed;
     };
@@ -60,6 +65,11 @@ class MeshPass {
         GLint viewProj, cameraPos, lightDir, lightColor, ambient, lit, uvScale, fog, shadowMatrix;
         GLint color, emission, fogColor, texture, shadowMap;
     };
+    // Whether a receiver's box (world space) lies under a caster drawn into the shadow map.
+    bool UnderCaster(const Mat4& light_view_proj, const Vec3& center, const Vec3& extent) const;
+    void AddDraw(const Material* m, const GpuMesh* gpu, const MeshItem& item, GLsizei first,
+                 GLsizei count, const Vec3& center, const Vec3& extent, const ViewParams& view,
+                 const LightParams& light);
     bool BuildProgram(Program& p, bool textured, bool shadows, std::string& error);
     void Collect(const FrameContents& frame, const ViewParams& view, bool blended,
                  MeshCache& meshes, const LightParams& light);
@@ -77,6 +87,7 @@ class MeshPass {
         float nearest;
     };
     std::vector<Draw> draws_;
+    std::vector<Vec4> footprints_;  // casters in the shadow map: min x, min y, max x, max y
     std::vector<Group> groups_;
     std::vector<Mat4> instances_;
     GLuint white_texture_ = 0;

@@ -2,6 +2,9 @@
 
 namespace tr::gl::shaders {
 
+// Colour, light, emission and fog are folded per vertex into what the pixel needs: a
+// multiply-add (times the shadow for the sun's part), which a software rasteriser pays for
+// in every pixel it shades.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -17,16 +20,19 @@ uniform vec3 uAmbient;
 uniform float uLit;        // 1 lit, 0 unlit
 uniform vec2 uUVScale;
 uniform vec3 uFog;         // start, 1 / (end - start), 1 on or 0 off
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uFogColor;
 #ifdef SHADOWS
 uniform mat4 uShadowMatrix;  // world -> shadow map texture coordinates and depth
 out vec3 vShadowCoord;
+out vec3 vSun;               // the sun's share, before the shadow
 #endif
-
+#ifdef TEXTURED
 out vec2 vUV;
-out vec4 vColor;
-out vec3 vAmbient;
-out vec3 vDiffuse;
-out float vFog;
+#endif
+out vec4 vBase;  // rgb: the colour lit by everything not shadowed, fogged; a: alpha
+out vec3 vAdd;   // emission and fog colour, added on top
 
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
@@ -35,15 +41,23 @@ void main() {
     vec3 n = cross(c1, c2) * aNormal.x + cross(c2, c0) * aNormal.y + cross(c0, c1) * aNormal.z;
     n = normalize(n) * sign(dot(c0, cross(c1, c2)));
     float ndl = max(dot(n, -uLightDir), 0.0);
-    vDiffuse = uLightColor * (ndl * uLit);
+    vec3 diffuse = uLightColor * (ndl * uLit);
     // A little more ambient from above than from below.
-    vAmbient = mix(vec3(1.0), uAmbient * (0.85 + 0.15 * n.y), uLit);
-    vUV = aUV * uUVScale;
-    vColor = aColor;
+    vec3 ambient = mix(vec3(1.0), uAmbient * (0.85 + 0.15 * n.y), uLit);
     float d = distance(world.xyz, uCameraPos);
-    vFog = clamp((d - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
+    float fog = clamp((d - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
+    vec4 base = uColor * aColor;
+    vec3 clear = base.rgb * (1.0 - fog);
 #ifdef SHADOWS
+    vBase = vec4(clear * ambient, base.a);
+    vSun = clear * diffuse;
     vShadowCoord = (uShadowMatrix * world).xyz;
+#else
+    vBase = vec4(clear * (ambient + diffuse), base.a);
+#endif
+    vAdd = uEmission * (1.0 - fog) + uFogColor * fog;
+#ifdef TEXTURED
+    vUV = aUV * uUVScale;
 #endif
     gl_Position = uViewProj * world;
 }
@@ -53,35 +67,32 @@ const char* const kMeshFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 
+in vec4 vBase;
+in vec3 vAdd;
+#ifdef TEXTURED
 in vec2 vUV;
-in vec4 vColor;
-in vec3 vAmbient;
-in vec3 vDiffuse;
-in float vFog;
+uniform sampler2D uTexture;
+#endif
 #ifdef SHADOWS
+in vec3 vSun;
 in vec3 vShadowCoord;
 uniform sampler2DShadow uShadowMap;
 #endif
 
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform vec3 uFogColor;
-uniform sampler2D uTexture;
-
 out vec4 fragColor;
 
 void main() {
-    vec4 base = uColor * vColor;
-#ifdef TEXTURED
-    base *= texture(uTexture, vUV);
-#endif
-    float light = 1.0;
+    vec3 light = vBase.rgb;
 #ifdef SHADOWS
     // Outside the map the clamped edge texels hold the far depth: nothing is shadowed.
-    light = texture(uShadowMap, vec3(vShadowCoord.xy, min(vShadowCoord.z, 1.0)));
+    light += vSun * texture(uShadowMap, vec3(vShadowCoord.xy, min(vShadowCoord.z, 1.0)));
 #endif
-    vec3 rgb = base.rgb * (vAmbient + vDiffuse * light) + uEmission;
-    fragColor = vec4(mix(rgb, uFogColor, vFog), base.a);
+#ifdef TEXTURED
+    vec4 tex = texture(uTexture, vUV);
+    fragColor = vec4(tex.rgb * light + vAdd, tex.a * vBase.a);
+#else
+    fragColor = vec4(light + vAdd, vBase.a);
+#endif
 }
 )";
 

@@ -41,7 +41,7 @@ int ShadowPass::Draw(const FrameContents& frame, const Camera& camera, int size,
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    const int calls = meshes.DrawShadowCasters(frame, light_vp, cache);
+    const int calls = meshes.DrawShadowCasters(frame, light_vp, size, cache);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_CULL_FACE);

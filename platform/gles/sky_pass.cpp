@@ -53,7 +53,8 @@ void SkyPass::Draw(const Vec4& bottom, const Vec4& top) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 6);
+    // Only the upper band: the lower one is the camera's clear colour already.
+    glDrawArrays(GL_TRIANGLE_STRIP, 2, 4);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);

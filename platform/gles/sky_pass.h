@@ -13,7 +13,8 @@ class SkyPass {
   public:
     ~SkyPass();
     bool Init(std::string& error);
-    // `bottom` up to the middle of the picture, shading into `top` at the top edge.
+    // `bottom` (the colour the picture was cleared to) up to the middle of the picture,
+    // shading into `top` at the top edge.
     void Draw(const Vec4& bottom, const Vec4& top);
 
   private:
