@@ -71,17 +71,10 @@ inline double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// One frame of the game mid-run at the quality level of the argument: the tick (game and
-// rendering) until the GPU is done.
-inline void BM_FrameMidRun(benchmark::State& state) {
-    RenderWorld world;
-    if (!world.ok) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
-    world.GoMidRun();
-    world.engine->settings().qualityLevel = static_cast<int>(state.range(0));
-    for (int i = 0; i < 5; ++i) world.Frame();
+enum class Moment { MidRun, RoundOver, Menu };
+
+// Times frames of `world` as it stands: the tick (game and rendering) until the GPU is done.
+inline void TimeFrames(benchmark::State& state, RenderWorld& world) {
     std::vector<double> ms, cpu;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -100,6 +93,29 @@ inline void BM_FrameMidRun(benchmark::State& state) {
     state.counters["instances"] = double(s.instances);
     state.counters["sprites"] = double(s.sprites);
 }
+
+// One frame at the quality level of the first argument: mid-run, the round-over screen
+// after a loss, or the title screen over the menu tunnel.
+inline void FrameAt(benchmark::State& state, Moment moment) {
+    RenderWorld world;
+    if (!world.ok) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    if (moment == Moment::Menu) {
+        world.Frame();
+    } else {
+        world.GoMidRun();
+        if (moment == Moment::RoundOver) Archon::Instance().GameManager().GameOver(false);
+    }
+    world.engine->settings().qualityLevel = static_cast<int>(state.range(0));
+    for (int i = 0; i < 5; ++i) world.Frame();
+    TimeFrames(state, world);
+}
+
+inline void BM_FrameMidRun(benchmark::State& state) { FrameAt(state, Moment::MidRun); }
+inline void BM_FrameRoundOver(benchmark::State& state) { FrameAt(state, Moment::RoundOver); }
+inline void BM_FrameMenu(benchmark::State& state) { FrameAt(state, Moment::Menu); }
 
 // From nothing to the first frame on screen: front end, GL context, shaders, scene, one tick.
 inline void BM_StartupToFirstFrame(benchmark::State& state) {

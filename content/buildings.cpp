@@ -64,8 +64,10 @@ TemplateList BuildBuildingTemplates(Scene& scene) {
         MeshRenderer& renderer = model.AddComponent<MeshRenderer>();
         renderer.materials = {material};
         // They stand beyond the tunnel's walls: nothing the camera sees receives their
-        // shadows, and they are the largest casters.
+        // shadows, and they are the largest casters. Nor do they receive any: only the
+        // runner and the track's objects cast, and those shadows fall on the tunnel.
         renderer.castShadows = false;
+        renderer.receiveShadows = false;
         out.emplace_back(&root);
     }
     return out;

@@ -13,11 +13,10 @@
 #include "platform/gles/quality_profile.h"
 #include "platform/gles/render_targets.h"
 #include "platform/gles/shadow_pass.h"
-#include "platform/gles/shader_program.h"
-#include "platform/gles/shader_sources.h"
 #include "platform/gles/sky_pass.h"
 #include "platform/gles/sprite_batch.h"
 #include "platform/gles/sprite_builders.h"
+#include "platform/gles/sprite_programs.h"
 #include "platform/scene.h"
 
 namespace tr {
@@ -58,9 +57,7 @@ struct GlesRenderer::Impl {
     gl::TextureCache textures;
     gl::MeshPass meshPass;
     gl::SpriteBatch sprites;
-    gl::ShaderProgram spriteProgram;
-    GLint spViewProj = -1, spCameraPos = -1, spFog = -1, spFogColor = -1, spFogFade = -1,
-          spTexture = -1;
+    gl::SpritePrograms spritePrograms;
     gl::SkyPass sky;
     gl::ShadowPass shadows;
     gl::SceneTarget sceneTarget;
@@ -97,16 +94,6 @@ struct GlesRenderer::Impl {
     void ScreenLayerPass(const FrameState& f, RenderStats& stats);
     void EndFrame(RenderStats& stats);
 
-    // Sets the sprite program's per-view uniforms.
-    void UseSprites(const Mat4& view_proj, const Vec3& cam, const gl::LightParams& light,
-                    bool fog) {
-        spriteProgram.Use();
-        glUniformMatrix4fv(spViewProj, 1, GL_FALSE, &view_proj[0][0]);
-        glUniform3fv(spCameraPos, 1, &cam[0]);
-        const float span = std::max(light.fogEnd - light.fogStart, 1e-3f);
-        glUniform3f(spFog, light.fogStart, 1.0f / span, fog ? 1.0f : 0.0f);
-        glUniform3fv(spFogColor, 1, &light.fogColor[0]);
-    }
 };
 
 GlesRenderer::GlesRenderer() = default;
@@ -121,16 +108,7 @@ bool GlesRenderer::Init(std::string& error) {
     Impl& m = *impl_;
     if (!m.meshPass.Init(error)) return false;
     if (!m.sky.Init(error)) return false;
-    if (!m.spriteProgram.Build(gl::shaders::kSpriteVertex, gl::shaders::kSpriteFragment, "", error))
-        return false;
-    m.spViewProj = m.spriteProgram.Uniform("uViewProj");
-    m.spCameraPos = m.spriteProgram.Uniform("uCameraPos");
-    m.spFog = m.spriteProgram.Uniform("uFog");
-    m.spFogColor = m.spriteProgram.Uniform("uFogColor");
-    m.spFogFade = m.spriteProgram.Uniform("uFogFade");
-    m.spTexture = m.spriteProgram.Uniform("uTexture");
-    m.spriteProgram.Use();
-    glUniform1i(m.spTexture, 0);
+    if (!m.spritePrograms.Init(error)) return false;
     m.font = Font::Default();
     GLint extensions = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
@@ -278,10 +256,12 @@ void GlesRenderer::Impl::ParticlePass(const FrameState& f, const View& v, Render
     AddParticles(sprites, frame, *v.camera, textures, f.dot);
     if (sprites.quadCount() == 0) return;
     stats.sprites += sprites.quadCount();
-    UseSprites(v.params.viewProj, v.params.cameraPos, f.light, f.settings->fog);
+    const gl::LightParams& l = f.light;
+    spritePrograms.SetView(v.params.viewProj, v.params.cameraPos, l.fogStart, l.fogEnd,
+                           l.fogColor, f.settings->fog);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    stats.drawCalls += sprites.Draw(spFogFade);
+    stats.drawCalls += sprites.Draw(spritePrograms);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
 }
@@ -302,10 +282,10 @@ void GlesRenderer::Impl::ScreenLayerPass(const FrameState& f, RenderStats& stats
     if (sprites.quadCount() == 0) return;
     stats.sprites += sprites.quadCount();
     const Mat4 ortho = glm::ortho(0.0f, float(screenW), 0.0f, float(screenH), -1.0f, 1.0f);
-    UseSprites(ortho, Vec3(0), f.light, false);
+    spritePrograms.SetView(ortho, Vec3(0), 0, 1, Vec3(0), false);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    stats.drawCalls += sprites.Draw(spFogFade);
+    stats.drawCalls += sprites.Draw(spritePrograms);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
 }

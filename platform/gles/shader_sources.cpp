@@ -108,6 +108,9 @@ precision mediump float;
 void main() {}
 )";
 
+// Sprites come in three kinds, each with only the inputs it uses: PLAIN (particles, images,
+// solid shapes: colour times texture), ROUNDED (solid shapes with round corners) and TEXT
+// (distance-field glyphs with an outline).
 const char* const kSpriteVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUV;
@@ -122,17 +125,27 @@ uniform vec3 uFog;  // start, 1 / (end - start), 1 on or 0 off
 
 out vec2 vUV;
 out vec4 vColor;
-out vec4 vOutline;
-out vec4 vShape;
-out vec2 vParams;
 out float vFog;
+#ifdef ROUNDED
+out vec4 vShape;
+out float vRadius;
+#endif
+#ifdef TEXT
+out vec4 vOutline;
+out float vEdge;
+#endif
 
 void main() {
     vUV = aUV;
     vColor = aColor;
-    vOutline = aOutline;
+#ifdef ROUNDED
     vShape = aShape;
-    vParams = aParams;
+    vRadius = aParams.x;
+#endif
+#ifdef TEXT
+    vOutline = aOutline;
+    vEdge = aParams.y;
+#endif
     float d = distance(aPosition, uCameraPos);
     vFog = clamp((d - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
     gl_Position = uViewProj * vec4(aPosition, 1.0);
@@ -144,10 +157,15 @@ precision highp float;
 
 in vec2 vUV;
 in vec4 vColor;
-in vec4 vOutline;
-in vec4 vShape;
-in vec2 vParams;
 in float vFog;
+#ifdef ROUNDED
+in vec4 vShape;
+in float vRadius;
+#endif
+#ifdef TEXT
+in vec4 vOutline;
+in float vEdge;
+#endif
 
 uniform sampler2D uTexture;
 uniform vec3 uFogColor;
@@ -157,24 +175,20 @@ out vec4 fragColor;
 
 void main() {
     vec4 tex = texture(uTexture, vUV);
-    vec4 c;
-    if (vParams.y < 0.0) {
-        c = vColor * tex;
-        float r = vParams.x;
-        if (r > 0.0) {
-            vec2 q = abs(vShape.xy) - vShape.zw + r;
-            float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-            c.a *= clamp(0.5 - dist, 0.0, 1.0);
-        }
-    } else {
-        float d = tex.a;
-        float w = max(fwidth(d) * 0.7, 1e-3);
-        float fill = smoothstep(0.5 - w, 0.5 + w, d);
-        float edge = vParams.y;
-        float outline = smoothstep(edge - w, edge + w, d) * vOutline.a;
-        c.rgb = mix(vOutline.rgb, vColor.rgb, fill);
-        c.a = mix(outline, vColor.a, fill);
-    }
+#ifdef TEXT
+    float d = tex.a;
+    float w = max(fwidth(d) * 0.7, 1e-3);
+    float fill = smoothstep(0.5 - w, 0.5 + w, d);
+    float outline = smoothstep(vEdge - w, vEdge + w, d) * vOutline.a;
+    vec4 c = vec4(mix(vOutline.rgb, vColor.rgb, fill), mix(outline, vColor.a, fill));
+#else
+    vec4 c = vColor * tex;
+#endif
+#ifdef ROUNDED
+    vec2 q = abs(vShape.xy) - vShape.zw + vRadius;
+    float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+    c.a *= clamp(0.5 - dist, 0.0, 1.0);
+#endif
     c.rgb = mix(c.rgb, uFogColor, vFog * (1.0 - uFogFade));
     c.a *= 1.0 - vFog * uFogFade;
     fragColor = c;

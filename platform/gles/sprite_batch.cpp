@@ -63,8 +63,12 @@ void SpriteBatch::Begin() {
 void SpriteBatch::Add(const SpriteQuad& q, GLuint texture, SpriteBlend blend) {
     if (quadCount() >= kMaxQuads) return;
     const auto quad = static_cast<uint32_t>(quadCount());
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().blend != blend)
-        runs_.push_back({texture, blend, quad, 0});
+    const SpriteKind kind = q.outlineEdge >= 0   ? SpriteKind::Text
+                            : q.cornerRadius > 0 ? SpriteKind::Rounded
+                                                 : SpriteKind::Plain;
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().blend != blend ||
+        runs_.back().kind != kind)
+        runs_.push_back({texture, blend, kind, quad, 0});
     ++runs_.back().count;
     const Vec2 uv[4] = {q.uvMin, Vec2(q.uvMax.x, q.uvMin.y), Vec2(q.uvMin.x, q.uvMax.y), q.uvMax};
     const Vec2 sign[4] = {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)};
@@ -80,7 +84,7 @@ void SpriteBatch::Add(const SpriteQuad& q, GLuint texture, SpriteBlend blend) {
     }
 }
 
-int SpriteBatch::Draw(GLint fog_fade_uniform) {
+int SpriteBatch::Draw(const SpritePrograms& programs) {
     if (runs_.empty()) return 0;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -96,11 +100,11 @@ int SpriteBatch::Draw(GLint fog_fade_uniform) {
     for (const Run& r : runs_) {
         if (r.blend == SpriteBlend::Additive) {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-            glUniform1f(fog_fade_uniform, 1.0f);
+            programs.Use(r.kind, 1.0f);
         } else {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
                                 GL_ONE_MINUS_SRC_ALPHA);
-            glUniform1f(fog_fade_uniform, 0.0f);
+            programs.Use(r.kind, 0.0f);
         }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, r.texture);

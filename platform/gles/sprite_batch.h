@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gles/gl.h"
+#include "platform/gles/sprite_programs.h"
 #include "platform/math.h"
 
 namespace tr::gl {
@@ -41,9 +42,9 @@ class SpriteBatch {
     void Begin();  // forgets the quads of the previous use
     void Add(const SpriteQuad& quad, GLuint texture, SpriteBlend blend);
     size_t quadCount() const { return vertices_.size() / 4; }
-    // Uploads and draws every run with the bound sprite program; returns the draw calls.
-    // The caller has set the program's uniforms and the depth state.
-    int Draw(GLint fog_fade_uniform);
+    // Uploads and draws every run with the program of its kind; returns the draw calls.
+    // The caller has set the programs' view and the depth state.
+    int Draw(const SpritePrograms& programs);
 
     static constexpr size_t kMaxQuads = 16383;  // 16-bit indices
 
@@ -51,6 +52,7 @@ class SpriteBatch {
     struct Run {
         GLuint texture;
         SpriteBlend blend;
+        SpriteKind kind;
         uint32_t first, count;  // quads
     };
     std::vector<SpriteVertex> vertices_;
