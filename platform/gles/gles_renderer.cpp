@@ -68,6 +68,7 @@ struct GlesRenderer::Impl {
     int screenW = 720, screenH = 1280;
     GLuint screenFbo = 0;
     bool rendered = false;
+    bool software = false;  // the GL draws on the CPU (Mesa's llvmpipe and the like)
 
     // What every pass of one frame shares.
     struct FrameState {
@@ -110,6 +111,12 @@ bool GlesRenderer::Init(std::string& error) {
     if (!m.sky.Init(error)) return false;
     if (!m.spritePrograms.Init(error)) return false;
     m.font = Font::Default();
+    if (const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) {
+        const std::string_view r(name);
+        for (std::string_view soft : {"llvmpipe", "softpipe", "SwiftShader", "Software"})
+            if (r.find(soft) != std::string_view::npos) m.software = true;
+    }
+    stats_.softwareRasteriser = m.software;
     GLint extensions = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
     for (GLint i = 0; i < extensions; ++i) {
@@ -154,9 +161,11 @@ void GlesRenderer::Render(Scene& scene) {
 
 void GlesRenderer::Impl::BeginFrame(Scene& scene, FrameState& f, RenderStats& stats) {
     const int quality = Engine::HasCurrent() ? Engine::Current().settings().qualityLevel : 2;
-    f.profile = gl::QualityProfile::For(quality);
+    f.profile = gl::QualityProfile::For(quality, software);
     f.settings = &scene.renderSettings();
     textures.SetAnisotropy(f.profile.anisotropy);
+    textures.SetNearest(f.profile.textures == gl::TextureDetail::Nearest);
+    meshPass.SetTextureDetail(f.profile.textures);
     if (stats.frames % 120 == 0) {
         meshes.Sweep();
         textures.Sweep();

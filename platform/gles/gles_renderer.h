@@ -13,8 +13,9 @@
 //   screen    UiCanvas trees (see ui_layer.h), in canvas sort order
 //
 // Meshes and textures are uploaded once and again only when their version() changes. The
-// quality level (engine settings) sets the render scale, shadows, multisampling and
-// particle share. Needs a current GL ES 3 context for its whole life.
+// quality level (engine settings) sets shadows, texture detail, the render scale,
+// multisampling and particle share (see quality_profile.h). Needs a current GL ES 3 context
+// for its whole life.
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ struct RenderStats {
     int meshUploads = 0;                    // since start
     int textureUploads = 0;                 // since start
     bool shadows = false;                   // the last frame drew the shadow map
+    bool softwareRasteriser = false;        // the GL draws on the CPU
     int targetWidth = 0, targetHeight = 0;  // resolution the 3D picture was drawn at
     long frames = 0;
 };

@@ -177,9 +177,11 @@ TextureCache::~TextureCache() {
 GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     if (!texture) return 0;
     Entry& e = textures_[texture.get()];
-    const float aniso = texture->repeat && texture->mipmaps ? anisotropy_ : 1.0f;
+    const bool repeating = texture->repeat && texture->mipmaps;
+    const float aniso = repeating ? anisotropy_ : 1.0f;
+    const bool nearest = repeating && nearest_;
     const bool upload = !SameOwner(e.owner, texture) || e.version != texture->version() || !e.id;
-    if (!upload && e.anisotropy == aniso) return e.id;
+    if (!upload && e.anisotropy == aniso && e.nearest == nearest) return e.id;
     if (!e.id) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     if (upload) {
@@ -193,14 +195,22 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        double sum[4] = {};
+        const auto& px = texture->pixels();
+        for (size_t i = 0; i + 3 < px.size(); i += 4)
+            for (int k = 0; k < 4; ++k) sum[k] += px[i + k];
+        const double n = std::max<double>(1, double(px.size() / 4)) * 255.0;
+        e.mean = Vec4(float(sum[0] / n), float(sum[1] / n), float(sum[2] / n), float(sum[3] / n));
     }
     // Filtering follows the quality level's anisotropy without a new upload.
     e.anisotropy = aniso;
-    const GLint mag = texture->linear ? GL_LINEAR : GL_NEAREST;
+    e.nearest = nearest;
+    const bool linear = texture->linear && !nearest;
+    const GLint mag = linear ? GL_LINEAR : GL_NEAREST;
     GLint min = mag;
     if (texture->mipmaps) {
         // Blending two mip levels doubles the texel reads; only Ultra pays for it.
-        min = !texture->linear ? GL_NEAREST_MIPMAP_NEAREST
+        min = !linear     ? GL_NEAREST_MIPMAP_NEAREST
               : aniso > 1      ? GL_LINEAR_MIPMAP_LINEAR
                                : GL_LINEAR_MIPMAP_NEAREST;
     }
@@ -209,6 +219,11 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     if (texture->mipmaps && texture->repeat)
         glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, aniso);
     return e.id;
+}
+
+Vec4 TextureCache::Mean(const std::shared_ptr<Texture>& texture) {
+    if (!texture || !Get(texture)) return Vec4(1);
+    return textures_[texture.get()].mean;
 }
 
 void TextureCache::Sweep() {

@@ -65,6 +65,10 @@ class TextureCache {
     int uploads() const { return uploads_; }
     // Anisotropic filtering for textures that repeat (the tunnel), if the GPU has it; 1 = off.
     void SetAnisotropy(float a) { anisotropy_ = anisotropy_supported_ ? a : 1.0f; }
+    // Nearest-texel sampling for textures that repeat: a quarter of the texel reads.
+    void SetNearest(bool yes) { nearest_ = yes; }
+    // The texture's mean colour (0..1), for drawing it as a flat colour.
+    Vec4 Mean(const std::shared_ptr<Texture>& texture);
     void SetAnisotropySupported(bool yes) { anisotropy_supported_ = yes; }
 
   private:
@@ -72,12 +76,15 @@ class TextureCache {
         GLuint id = 0;
         uint64_t version = 0;
         float anisotropy = 1;
+        bool nearest = false;
+        Vec4 mean{1};
         std::weak_ptr<Texture> owner;
     };
     std::unordered_map<const Texture*, Entry> textures_;
     int uploads_ = 0;
     float anisotropy_ = 1;
     bool anisotropy_supported_ = false;
+    bool nearest_ = false;
 };
 
 }  // namespace tr::gl

@@ -115,8 +115,8 @@ void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool 
         std::stable_sort(draws_.begin(), draws_.end(),
                          [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
     } else {
-        std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) {
-            const bool ta = a.material->texture != nullptr, tb = b.material->texture != nullptr;
+        std::sort(draws_.begin(), draws_.end(), [this](const Draw& a, const Draw& b) {
+            const bool ta = Textured(*a.material), tb = Textured(*b.material);
             if (ta != tb) return ta < tb;
             if (a.shadowed != b.shadowed) return a.shadowed < b.shadowed;
             if (a.material != b.material) return a.material < b.material;
@@ -173,7 +173,7 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
         const Draw& d = draws_[g.first];
         const size_t n = g.count, i = g.first;
         const Material& m = *d.material;
-        const int t = m.texture ? 1 : 0, s = d.shadowed ? 1 : 0;
+        const int t = Textured(m) ? 1 : 0, s = d.shadowed ? 1 : 0;
         const Program& p = programs_[t][s];
         if (&p != current) {
             current = &p;
@@ -189,7 +189,8 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
             }
         }
         // The material.
-        glUniform4fv(p.color, 1, &m.color[0]);
+        const Vec4 colour = m.texture && !t ? m.color * textures.Mean(m.texture) : m.color;
+        glUniform4fv(p.color, 1, &colour[0]);
         glUniform3fv(p.emission, 1, &m.emission[0]);
         glUniform1f(p.lit, m.lit ? 1.0f : 0.0f);
         glUniform2fv(p.uvScale, 1, &m.textureScale[0]);
@@ -199,7 +200,7 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
         const Vec3 fog_color = m.blend == BlendMode::Additive ? Vec3(0) : light.fogColor;
         glUniform3fv(p.fogColor, 1, &fog_color[0]);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, m.texture ? textures.Get(m.texture) : white_texture_);
+        glBindTexture(GL_TEXTURE_2D, t ? textures.Get(m.texture) : white_texture_);
         switch (m.blend) {
             case BlendMode::Opaque:
                 glDisable(GL_BLEND);

@@ -1,24 +1,34 @@
 #pragma once
 // What each quality level (0 Low, 1 Medium, 2 High, 3 Ultra) means to the renderer. The
 // particle share of each level is ParticleSystem::EmissionScale.
+//
+// Each level below High first gives up what costs most per pixel: the shadows, then the
+// texture's detail (Medium samples the nearest texel, Low draws textured meshes in their
+// texture's mean colour), and only then resolution. A lower resolution needs a scaled copy
+// to the screen, which a software rasteriser pays for in every screen pixel (about what it
+// saves even at half scale), so there the picture keeps the screen's resolution.
 namespace tr::gl {
+
+enum class TextureDetail { Full, Nearest, Flat };
 
 struct QualityProfile {
     float renderScale;  // of the screen's resolution; the picture is scaled up to fill it
     int shadowMapSize;  // 0: no shadows
     int msaaSamples;    // 0: no multisampling
     float anisotropy;   // for repeating textures (the tunnel); 1 = off
+    TextureDetail textures;
 
-    static QualityProfile For(int level) {
+    // `software`: the GL is a software rasteriser.
+    static QualityProfile For(int level, bool software) {
         switch (level <= 0 ? 0 : level >= 3 ? 3 : level) {
             case 0:
-                return {0.5f, 0, 0, 1.0f};
+                return {software ? 1.0f : 0.5f, 0, 0, 1.0f, TextureDetail::Flat};
             case 1:
-                return {0.75f, 0, 0, 1.0f};
+                return {software ? 1.0f : 0.75f, 0, 0, 1.0f, TextureDetail::Nearest};
             case 2:
-                return {1.0f, 512, 0, 1.0f};
+                return {1.0f, 512, 0, 1.0f, TextureDetail::Full};
             default:
-                return {1.0f, 2048, 4, 4.0f};
+                return {1.0f, 2048, 4, 4.0f, TextureDetail::Full};
         }
     }
 };

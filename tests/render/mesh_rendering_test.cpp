@@ -132,10 +132,13 @@ TEST_F(MeshRendering, FloorBeyondTheShadowBoxIsLitLikeTheNearFloor) {
 TEST_F(MeshRendering, QualityLevelsSetTheResolutionOfThePicture) {
     AddCamera();
     AddQuad(Vec3(0, 0, 10), 4, Plain(Vec4(1, 1, 0, 1), false));
+    Render();
+    // Scaling up costs a software rasteriser as much as a smaller picture saves.
+    const bool software = stats().softwareRasteriser;
     const struct {
         int quality, width, height;
-    } cases[] = {{0, kWidth / 2, kHeight / 2},
-                 {1, kWidth * 3 / 4, kHeight * 3 / 4},
+    } cases[] = {{0, software ? kWidth : kWidth / 2, software ? kHeight : kHeight / 2},
+                 {1, software ? kWidth : kWidth * 3 / 4, software ? kHeight : kHeight * 3 / 4},
                  {2, kWidth, kHeight},
                  {3, kWidth, kHeight}};
     for (const auto& c : cases) {
@@ -146,6 +149,32 @@ TEST_F(MeshRendering, QualityLevelsSetTheResolutionOfThePicture) {
         // Scaled up, the screenshot still has the screen's size and the quad in the middle.
         EXPECT_EQ(p.width, kWidth);
         EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 2), Vec3(1, 1, 0))) << c.quality;
+    }
+}
+
+// A 2 x 2 texture of red and blue texels (mean: half red, half blue) on an unlit quad: Low
+// draws it flat in that mean, the levels above show the texels.
+TEST_F(MeshRendering, LowDrawsTexturesInTheirMeanColour) {
+    AddCamera();
+    auto tex = std::make_shared<Texture>(2, 2);
+    tex->linear = false;
+    tex->SetPixel(0, 0, 255, 0, 0);
+    tex->SetPixel(1, 1, 255, 0, 0);
+    tex->SetPixel(1, 0, 0, 0, 255);
+    tex->SetPixel(0, 1, 0, 0, 255);
+    auto material = Plain(Vec4(1), false);
+    material->texture = tex;
+    AddQuad(Vec3(0, 0, 10), 8, material);
+    // The quad spans 8 / (2 * 10 * tan 30) of the picture's height: 221 pixels, each texel
+    // about 110; a quarter of the way in from each side lies inside one texel.
+    const int x = kWidth / 2 - 55, y = kHeight / 2 - 55;
+    const struct {
+        int quality;
+        Vec3 expected;
+    } cases[] = {{0, Vec3(0.5f, 0, 0.5f)}, {1, Vec3(1, 0, 0)}, {2, Vec3(1, 0, 0)}};
+    for (const auto& c : cases) {
+        engine->settings().qualityLevel = c.quality;
+        EXPECT_TRUE(Near(Render().At(x, y), c.expected)) << c.quality;
     }
 }
 
