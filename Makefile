@@ -1,8 +1,8 @@
-# Entry points: `make play`, `make test`, `make bench`.
+# Entry points: `make play`, `make test`, `make bench`, `make bench-render` (the render table).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SETUP_STAMP := build/.setup-done
 
-.PHONY: play test bench setup build build-asan clean
+.PHONY: play test bench bench-render bench-build setup build build-asan clean
 
 setup:
 	@./scripts/setup
@@ -27,10 +27,17 @@ play: build
 test: build-asan
 	@cd build-asan && ctest --output-on-failure -j $(JOBS)
 
-bench: setup
+bench-build: setup
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTUNNEL_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)
+
+bench: bench-build
 	@for b in build-bench/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+
+# Per frame and quality level: wall and CPU ms at 2 and at the default rasteriser threads,
+# against the no-shading floor of the same run (README, "Rendering speed").
+bench-render: bench-build
+	@./scripts/bench-render build-bench $(or $(ROUNDS),3)
 
 clean:
 	rm -rf build build-asan build-bench

@@ -14,6 +14,6 @@ BENCHMARK(tr::bench::BM_FrameMidRun)
     ->Arg(1)
     ->Arg(3)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(300);
-BENCHMARK(tr::bench::BM_FrameRoundOver)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(tr::bench::BM_FrameMenu)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200);
+    ->Iterations(200);
+BENCHMARK(tr::bench::BM_FrameRoundOver)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(tr::bench::BM_FrameMenu)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(120);
