@@ -11,6 +11,10 @@ namespace {
 constexpr Vec4 kHorizon{0.42f, 0.24f, 0.46f, 1};
 constexpr Vec4 kZenith{0.04f, 0.03f, 0.14f, 1};
 
+constexpr float kHorizontalFov = 66.0f;     // degrees
+constexpr float kLeastVerticalFov = 64.0f;  // degrees, what landscape screens get
+constexpr float kLensShiftUp = 0.3f;        // halves of the picture
+
 }  // namespace
 
 void BuildCamerasAndLight(Scene& scene) {
@@ -26,6 +30,15 @@ void BuildCamerasAndLight(Scene& scene) {
     cam.SetTag("MainCamera");
     Camera& camera = cam.AddComponent<Camera>();
     camera.isMain = true;
+    // The runner sits 20 units below and 40 ahead of the camera, up to 24 degrees to the side at
+    // its largest angle; its 11-unit figure reaches 32 degrees below the view's axis at the
+    // bottom of the tunnel, and the half-way smoothing lets it sink a little further when the
+    // tunnel widens or a jump lands. A held horizontal angle keeps its sides in view on every
+    // portrait shape; the lens shift gives the landscape picture room below for its feet while
+    // the tunnel ahead stays above the middle.
+    camera.horizontalFieldOfView = kHorizontalFov;
+    camera.fieldOfView = kLeastVerticalFov;
+    camera.lensShift = Vec2(0, kLensShiftUp);
     camera.background = kHorizon;
     camera.skyTop = kZenith;
 

@@ -1,5 +1,7 @@
 #include "platform/camera.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/game_object.h"
@@ -13,9 +15,21 @@ Mat4 Camera::ViewMatrix() const {
     return glm::inverse(world);
 }
 
+float Camera::VerticalFieldOfView() const {
+    if (horizontalFieldOfView <= 0) return fieldOfView;
+    const float tan_h = std::tan(glm::radians(horizontalFieldOfView) * 0.5f);
+    const float v = glm::degrees(2.0f * std::atan(tan_h / aspect()));
+    return std::clamp(v, fieldOfView, std::max(fieldOfView, maxFieldOfView));
+}
+
 Mat4 Camera::ProjectionMatrix() const {
-    // Left-handed perspective: camera-space +z goes into the screen.
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClip, farClip);
+    // Left-handed perspective: camera-space +z goes into the screen. The lens shift slides
+    // the picture over the image plane: ndc' = ndc + shift.
+    Mat4 p =
+        glm::perspectiveLH_NO(glm::radians(VerticalFieldOfView()), aspect(), nearClip, farClip);
+    p[2][0] += lensShift.x;
+    p[2][1] += lensShift.y;
+    return p;
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
@@ -28,9 +42,9 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
     // A point `screen.z` units in front of the camera, under the pixel (x, y).
-    const float ndc_x = screen.x / pixelWidth * 2 - 1;
-    const float ndc_y = screen.y / pixelHeight * 2 - 1;
-    const float tan_half = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float ndc_x = screen.x / pixelWidth * 2 - 1 - lensShift.x;
+    const float ndc_y = screen.y / pixelHeight * 2 - 1 - lensShift.y;
+    const float tan_half = std::tan(glm::radians(VerticalFieldOfView()) * 0.5f);
     const Vec3 view(ndc_x * tan_half * aspect() * screen.z, ndc_y * tan_half * screen.z, screen.z);
     const Transform& t = transform();
     return t.position() + t.rotation() * view;

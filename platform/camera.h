@@ -10,7 +10,18 @@ class Scene;
 
 class Camera : public ComponentOf<Camera> {
   public:
-    float fieldOfView = 60.0f;  // vertical, degrees
+    // Projection for any screen shape: with `horizontalFieldOfView` above 0, the horizontal
+    // field of view is held at it and the vertical one follows the aspect, kept within
+    // [`fieldOfView`, `maxFieldOfView`]: on wide screens the vertical floor wins (the picture
+    // is wider than the held angle), past the ceiling on very tall ones the horizontal
+    // narrows. At 0 the vertical angle is `fieldOfView` on every screen.
+    float fieldOfView = 60.0f;           // vertical (least vertical when held), degrees
+    float maxFieldOfView = 115.0f;       // greatest vertical angle when held, degrees
+    float horizontalFieldOfView = 0.0f;  // degrees; 0: not held
+    // Off-centre lens, in halves of the picture: (0, 0.2) moves what the camera looks at
+    // straight ahead a tenth of the picture's height above its middle, showing more below.
+    // It turns neither the camera nor moves it.
+    Vec2 lensShift{0, 0};
     float nearClip = 0.3f;
     float farClip = 3000.0f;
     int depth = 0;           // cameras draw in ascending depth; the highest is on top
@@ -25,6 +36,8 @@ class Camera : public ComponentOf<Camera> {
     int pixelHeight = 1280;
 
     float aspect() const { return pixelHeight > 0 ? float(pixelWidth) / float(pixelHeight) : 1.0f; }
+    // The vertical field of view in use at the current pixel size, degrees.
+    float VerticalFieldOfView() const;
     Mat4 ViewMatrix() const;        // world -> camera (x right, y up, z forward)
     Mat4 ProjectionMatrix() const;  // camera -> GL clip space
     // Screen points are in pixels from the bottom left; z is the distance along the view.
