@@ -11,9 +11,9 @@ namespace {
 constexpr Vec4 kHorizon{0.42f, 0.24f, 0.46f, 1};
 constexpr Vec4 kZenith{0.04f, 0.03f, 0.14f, 1};
 
-constexpr float kHorizontalFov = 66.0f;     // degrees
+constexpr float kHorizontalFov = 62.0f;     // degrees
 constexpr float kLeastVerticalFov = 64.0f;  // degrees, what landscape screens get
-constexpr float kLensShiftUp = 0.3f;        // halves of the picture
+constexpr float kLensShiftUp = 0.19f;       // tangent: 10.8 degrees
 
 }  // namespace
 

@@ -22,13 +22,19 @@ float Camera::VerticalFieldOfView() const {
     return std::clamp(v, fieldOfView, std::max(fieldOfView, maxFieldOfView));
 }
 
+Vec2 Camera::LensShiftNdc() const {
+    const float tan_v = std::tan(glm::radians(VerticalFieldOfView()) * 0.5f);
+    return Vec2(lensShift.x / (tan_v * aspect()), lensShift.y / tan_v);
+}
+
 Mat4 Camera::ProjectionMatrix() const {
     // Left-handed perspective: camera-space +z goes into the screen. The lens shift slides
     // the picture over the image plane: ndc' = ndc + shift.
     Mat4 p =
         glm::perspectiveLH_NO(glm::radians(VerticalFieldOfView()), aspect(), nearClip, farClip);
-    p[2][0] += lensShift.x;
-    p[2][1] += lensShift.y;
+    const Vec2 shift = LensShiftNdc();
+    p[2][0] += shift.x;
+    p[2][1] += shift.y;
     return p;
 }
 
@@ -42,8 +48,9 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
     // A point `screen.z` units in front of the camera, under the pixel (x, y).
-    const float ndc_x = screen.x / pixelWidth * 2 - 1 - lensShift.x;
-    const float ndc_y = screen.y / pixelHeight * 2 - 1 - lensShift.y;
+    const Vec2 shift = LensShiftNdc();
+    const float ndc_x = screen.x / pixelWidth * 2 - 1 - shift.x;
+    const float ndc_y = screen.y / pixelHeight * 2 - 1 - shift.y;
     const float tan_half = std::tan(glm::radians(VerticalFieldOfView()) * 0.5f);
     const Vec3 view(ndc_x * tan_half * aspect() * screen.z, ndc_y * tan_half * screen.z, screen.z);
     const Transform& t = transform();

@@ -18,9 +18,10 @@ class Camera : public ComponentOf<Camera> {
     float fieldOfView = 60.0f;           // vertical (least vertical when held), degrees
     float maxFieldOfView = 115.0f;       // greatest vertical angle when held, degrees
     float horizontalFieldOfView = 0.0f;  // degrees; 0: not held
-    // Off-centre lens, in halves of the picture: (0, 0.2) moves what the camera looks at
-    // straight ahead a tenth of the picture's height above its middle, showing more below.
-    // It turns neither the camera nor moves it.
+    // Off-centre lens: the picture's middle moves by these tangents of the view's angles,
+    // right and up. (0, 0.2) puts what lies straight ahead 11.3 degrees above the middle,
+    // showing that much more below, on every screen shape. It turns neither the camera nor
+    // moves it.
     Vec2 lensShift{0, 0};
     float nearClip = 0.3f;
     float farClip = 3000.0f;
@@ -38,6 +39,8 @@ class Camera : public ComponentOf<Camera> {
     float aspect() const { return pixelHeight > 0 ? float(pixelWidth) / float(pixelHeight) : 1.0f; }
     // The vertical field of view in use at the current pixel size, degrees.
     float VerticalFieldOfView() const;
+    // The lens shift in normalised device units (halves of the picture) at the current size.
+    Vec2 LensShiftNdc() const;
     Mat4 ViewMatrix() const;        // world -> camera (x right, y up, z forward)
     Mat4 ProjectionMatrix() const;  // camera -> GL clip space
     // Screen points are in pixels from the bottom left; z is the distance along the view.

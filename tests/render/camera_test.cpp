@@ -81,16 +81,17 @@ TEST(CameraProjection, TheLensShiftSlidesThePictureWithoutMovingTheCamera) {
     obj.transform().SetEulerAngles(Vec3(10, -20, 30));
     Camera& cam = obj.AddComponent<Camera>();
     cam.pixelWidth = 1280, cam.pixelHeight = 720;
-    cam.lensShift = Vec2(-0.1f, 0.3f);
-    // Straight ahead now sits 0.3 half-heights above the middle (468 = 360 + 0.3 x 360) and
-    // 0.1 half-widths left of it (576 = 640 - 0.1 x 640).
+    cam.lensShift = Vec2(-0.1f, 0.2f);
+    // 60 degrees high, 1.778 times as wide: straight ahead now sits 0.2 / tan 30 = 0.3464
+    // half-heights above the middle (360 + 0.3464 x 360 = 484.7) and 0.1 / (tan 30 x 1.778)
+    // = 0.0974 half-widths left of it (640 - 0.0974 x 640 = 577.6).
     const Vec3 ahead =
         cam.WorldToScreenPoint(obj.transform().position() + obj.transform().forward() * 50.0f);
-    EXPECT_NEAR(ahead.x, 576, 0.5f);
-    EXPECT_NEAR(ahead.y, 468, 0.5f);
+    EXPECT_NEAR(ahead.x, 577.6f, 0.5f);
+    EXPECT_NEAR(ahead.y, 484.7f, 0.5f);
     EXPECT_NEAR(ahead.z, 50, 1e-3f);
     // And the screen-to-world conversion takes it back.
-    const Vec3 back = cam.ScreenToWorldPoint(Vec3(576, 468, 50));
+    const Vec3 back = cam.ScreenToWorldPoint(Vec3(577.6f, 484.7f, 50));
     EXPECT_LT(glm::length(back - (obj.transform().position() + obj.transform().forward() * 50.0f)),
               1e-2f);
     for (const Vec3& p : {Vec3(10, 20, 60), Vec3(-30, 5, 90)}) {
