@@ -9,6 +9,7 @@
 
 #include "core/archon.h"
 #include "core/game_manager.h"
+#include "platform/camera.h"
 #include "runner/player_controller.h"
 #include "track/tunnel_generator.h"
 #include "tests/render/game_frame_fixture.h"
@@ -51,6 +52,12 @@ TEST_F(GameFrame, HighFrameKeepsItsLook) {
     engine->settings().qualityLevel = 2;
     GameManager& gm = Archon::Instance().GameManager();
     gm.PlayerController->Distance = gm.TunnelGenerator->GetMaxDistance() * 0.5f;
+    // The table was drawn through the plain 60-degree lens; the game camera's framing for the
+    // screen's shape is not what this test guards.
+    Camera& cam = *Camera::Main(engine->scene());
+    cam.horizontalFieldOfView = 0;
+    cam.fieldOfView = 60;
+    cam.lensShift = Vec2(0);
     Frames(30);
     const Look now = RegionMeans(Draw());
     if (std::getenv("TR_PRINT_LOOK")) {
