@@ -94,8 +94,8 @@ inline void TimeFrames(benchmark::State& state, RenderWorld& world) {
     state.counters["sprites"] = double(s.sprites);
 }
 
-// One frame at the quality level of the first argument: mid-run, the round-over screen
-// after a loss, or the title screen over the menu tunnel.
+// One frame at the quality level of the first argument: mid-run, just after a loss (under
+// the round-over screen), or the title screen over the menu tunnel.
 inline void FrameAt(benchmark::State& state, Moment moment) {
     RenderWorld world;
     if (!world.ok) {
@@ -106,7 +106,13 @@ inline void FrameAt(benchmark::State& state, Moment moment) {
         world.Frame();
     } else {
         world.GoMidRun();
-        if (moment == Moment::RoundOver) Archon::Instance().GameManager().GameOver(false);
+        if (moment == Moment::RoundOver) {
+            // Lost as at a wall asking for 12 rings with 5 held: the rings fly, the runner
+            // explodes and the round-over screen comes up.
+            PlayerController& runner = *Archon::Instance().GameManager().PlayerController;
+            runner.SetTotalRings(5);
+            runner.LoseRings(12);
+        }
     }
     world.engine->settings().qualityLevel = static_cast<int>(state.range(0));
     for (int i = 0; i < 5; ++i) world.Frame();

@@ -78,7 +78,8 @@ void SpriteBatch::Add(const SpriteQuad& q, GLuint texture, SpriteBlend blend) {
         v.uv = uv[k];
         Pack(q.cornerColors ? q.cornerColors[k] : q.color, v.color);
         Pack(q.outline, v.outline);
-        v.shape = Vec4(sign[k] * q.halfSize, q.halfSize);
+        const Vec2 at = glm::mix(q.shapeMin, q.shapeMax, (sign[k] + 1.0f) * 0.5f);
+        v.shape = Vec4(at * q.halfSize, q.halfSize);
         v.params = Vec2(q.cornerRadius, q.outlineEdge);
         vertices_.push_back(v);
     }

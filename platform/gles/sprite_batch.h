@@ -32,6 +32,10 @@ struct SpriteQuad {
     float outlineEdge = -1;  // < 0: a shape; else text with its outline's edge
     Vec2 halfSize{0, 0};     // shapes with rounded corners: half size in pixels
     float cornerRadius = 0;
+    // The part of the shape this quad covers, its corners as fractions of the half size
+    // from the shape's centre: the whole shape by default, one corner of it when a big
+    // shape is drawn in pieces.
+    Vec2 shapeMin{-1, -1}, shapeMax{1, 1};
 };
 
 class SpriteBatch {

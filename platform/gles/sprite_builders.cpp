@@ -1,5 +1,7 @@
 #include "platform/gles/sprite_builders.h"
 
+#include <algorithm>
+
 #include "platform/game_object.h"
 #include "platform/gles/text_geometry.h"
 
@@ -99,7 +101,38 @@ struct ScreenLayerBuilder {
         } else if (font) {
             q.uvMin = q.uvMax = font->whiteUV();
         }
-        batch.Add(q, tex, SpriteBlend::Alpha);
+        const float radius = std::min(q.cornerRadius, std::min(q.halfSize.x, q.halfSize.y));
+        if (image.texture || radius <= 0)
+            batch.Add(q, tex, SpriteBlend::Alpha);
+        else
+            AddRoundedPieces(q, radius, tex);
+    }
+
+    // A solid shape with round corners as nine pieces: only the four corner squares pay for
+    // the rounding in each pixel (a big card covers a third of the screen).
+    void AddRoundedPieces(const SpriteQuad& whole, float radius, GLuint tex) {
+        const Vec2 lo(whole.corner[0]), hi(whole.corner[3]);
+        const float xs[4] = {lo.x, lo.x + radius, hi.x - radius, hi.x};
+        const float ys[4] = {lo.y, lo.y + radius, hi.y - radius, hi.y};
+        const Vec2 centre = (lo + hi) * 0.5f;
+        // The plain pieces first, then the corners: two runs of quads, not nine. The pieces
+        // do not overlap, so their order does not show.
+        for (const bool corner : {false, true})
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i) {
+                    if ((i != 1 && j != 1) != corner) continue;
+                    if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                    SpriteQuad piece = whole;
+                    const Vec2 a(xs[i], ys[j]), b(xs[i + 1], ys[j + 1]);
+                    piece.corner[0] = Vec3(a.x, a.y, 0);
+                    piece.corner[1] = Vec3(b.x, a.y, 0);
+                    piece.corner[2] = Vec3(a.x, b.y, 0);
+                    piece.corner[3] = Vec3(b.x, b.y, 0);
+                    piece.cornerRadius = corner ? whole.cornerRadius : 0;
+                    piece.shapeMin = (a - centre) / whole.halfSize;
+                    piece.shapeMax = (b - centre) / whole.halfSize;
+                    batch.Add(piece, tex, SpriteBlend::Alpha);
+                }
     }
 
     void Text(const UiText& text, const ScreenRect& r) {

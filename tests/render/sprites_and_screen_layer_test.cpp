@@ -107,6 +107,31 @@ TEST_F(ScreenLayer, RoundedCornersLeaveTheCornerPixelsOut) {
     EXPECT_TRUE(Near(p.At(20, kHeight - 20), Vec3(1, 0, 0)));
 }
 
+// The panel covers x 0..90 and y 160..320 with corners of radius 20: every corner is cut
+// along its circle (centres 20 in from both sides), and the edges between stay whole.
+TEST_F(ScreenLayer, RoundedCornersCutAllFourCornersAndNothingElse) {
+    Build(20);
+    const Picture p = Render();
+    const struct {
+        int x, y;
+        bool filled;
+    } cases[] = {
+        // 3 px in from both sides: 24 px from the circle's centre, outside it.
+        {3, 163, false}, {86, 163, false}, {3, 316, false}, {86, 316, false},
+        // 8 px in from both sides: 17 px from the centre, inside.
+        {8, 168, true}, {81, 168, true}, {8, 311, true}, {81, 311, true},
+        // The middles of the edges, one pixel in.
+        {1, 240, true}, {88, 240, true}, {45, 161, true}, {45, 318, true},
+    };
+    for (const auto& c : cases) {
+        const Vec3 colour = p.At(c.x, c.y);
+        if (c.filled)
+            EXPECT_TRUE(Near(colour, Vec3(1, 0, 0))) << c.x << "," << c.y;
+        else
+            EXPECT_TRUE(Dark(colour)) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(ScreenLayer, HiddenObjectsHideTheirSubtree) {
     Build(0);
     engine->scene().Find("Panel")->SetActive(false);
