@@ -26,9 +26,9 @@ void Monster2Controller::Update() {
     if (!track) return;
     const float dt = engine().time().delta;
     const float d = obstacle->Distance();
-    const Vec3 offset(30 * std::sin(SideAngle),
-                      std::fabs(50 * std::sin(SideAngle)) - std::fabs(50 * std::sin(JumpAngle)) - 30,
-                      0);
+    const Vec3 offset(
+        30 * std::sin(SideAngle),
+        std::fabs(50 * std::sin(SideAngle)) - std::fabs(50 * std::sin(JumpAngle)) - 30, 0);
     const Vec3 centre = track->GetTrackSegmentPositionAtDistance(d).value_or(Vec3(0));
     transform().SetPosition(centre +
                             RotateByEuler(track->GetTrackSegmentRotationAtDistance(d), offset));

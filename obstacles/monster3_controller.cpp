@@ -33,9 +33,9 @@ void Monster3Controller::Update() {
         const float k = static_cast<float>(i);
         const float j = JumpAngle + k * kPi / 2;
         const float s = SideAngle + k * kPi;
-        model->transform().SetLocalPosition(Vec3(
-            30 * std::sin(s), std::fabs(30 * std::sin(s)) - std::fabs(65 * std::sin(j)),
-            30 * std::cos(s)));
+        model->transform().SetLocalPosition(
+            Vec3(30 * std::sin(s), std::fabs(30 * std::sin(s)) - std::fabs(65 * std::sin(j)),
+                 30 * std::cos(s)));
     }
     JumpAngle += JumpSpeed * dt;
     SideAngle += dt;

@@ -22,10 +22,10 @@ class Obstacle1Controller : public ComponentOf<Obstacle1Controller> {
 
     // Set in the template.
     bool Roll = false;
-    float RollOffset = 0;     // pivot height above the wall while rolling, world units
-    float RollSpeed = 200;    // world units per second
-    Vec3 Speed{0, 0, 0};      // spin per physics step, Euler degrees
-    float FlyingUp = 0;       // 0.1 once hit; only "greater than 0" is tested
+    float RollOffset = 0;   // pivot height above the wall while rolling, world units
+    float RollSpeed = 200;  // world units per second
+    Vec3 Speed{0, 0, 0};    // spin per physics step, Euler degrees
+    float FlyingUp = 0;     // 0.1 once hit; only "greater than 0" is tested
 
     // The angle around the tunnel axis while rolling, radians (0 at the bottom). A rolling
     // obstacle's first activation overwrites it.

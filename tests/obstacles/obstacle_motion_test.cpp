@@ -149,7 +149,8 @@ TEST_F(ObstacleMotion, TheSearchClimbsAtMostThreeAncestors) {
     GameObject& top = scene().CreateObject("Top");
     top.AddComponent<Obstacle1Controller>();
     GameObject* node = &top;
-    for (int depth = 1; depth <= 4; ++depth) node = &node->AddChild("Level" + std::to_string(depth));
+    for (int depth = 1; depth <= 4; ++depth)
+        node = &node->AddChild("Level" + std::to_string(depth));
     // node is now the top's great-great-grandchild.
     GameObject* chain[5];
     chain[4] = node;
@@ -188,9 +189,9 @@ TEST_F(FrameRoller, RollsByFrameTimeAtTheEdgeRadius) {
     roller.SetRollSpeed(60);
     roller.SetAngle(0);
     mine.transform().SetPosition(Centre(970));
-    Frames(5, 0.1f);  // frame times are clamped at 0.1 s
+    Frames(5, 0.1f);                                   // frame times are clamped at 0.1 s
     EXPECT_NEAR(roller.GetDistance(), 970.0f, 1e-3f);  // 0.5 s at 60
-    for (int i = 0; i < 30; ++i) Frame(0.0f);  // no time: it only closes in on its spot
+    for (int i = 0; i < 30; ++i) Frame(0.0f);          // no time: it only closes in on its spot
     const Vec3 spot = Centre(970) + TrackOffset(970, Vec3(0, -45, 0));
     EXPECT_LT(glm::distance(mine.transform().position(), spot), 1e-3f);
 }
