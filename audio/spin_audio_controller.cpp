@@ -15,6 +15,9 @@ float SpinAudioController::VolumeAt(float distance) {
 }
 
 void SpinAudioController::Release() {
+    // Once only: the destruction that follows the streaming's release calls it again, and
+    // by then the stopped source may be playing someone else's sound.
+    if (released_) return;
     released_ = true;
     if (tr::AudioSource* source = AudioSource.get()) {
         source->SetLoop(false);

@@ -4,9 +4,10 @@
 // takes a pooled source and loops ClipName on it, at volume 1 / max(m / 100, 1) for a
 // runner m units from the moving part: full within 100 units, 100 / m beyond.
 //
-// Release() stops the sound for good. After it the component never touches its source
-// again: the stopped source is free, and the next Play hands it to some other sound.
-// Destroying the object releases it too, so a tunnel that goes all at once leaves no hum.
+// Release() stops the sound for good, once: after it the component never touches its source
+// again (later calls included), since the stopped source is free and the next Play hands it
+// to some other sound. Destroying the object releases it too, so a tunnel that goes all at
+// once leaves no hum.
 #include <memory>
 
 #include "audio/e_clip.h"

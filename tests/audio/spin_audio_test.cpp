@@ -130,6 +130,23 @@ TEST_F(SpinAudioTest, AfterReleaseTheSourceIsLeftAloneForGood) {
     EXPECT_EQ(SpinningSources(), spinning);
 }
 
+// The streaming releases an obstacle just before destroying it, and the destruction releases
+// it again: by then its stopped source may carry another sound, which must go on.
+TEST_F(SpinAudioTest, ASecondReleaseLeavesTheSourcesNextSoundAlone) {
+    // Every source busy but the last, which the obstacle then takes.
+    while (AudioSource* other = Audio::Instance().Play(eClip::Rolling, false)) other->SetLoop(true);
+    Audio::Instance().Sources.back()->Stop();
+    At(300);
+    AudioSource* s = held();
+    ASSERT_NE(s, nullptr);
+    spin->Release();
+    AudioSource* cheer = Audio::Instance().Play(eClip::Cheer, false);
+    ASSERT_EQ(cheer, s) << "the freed source is the only free one";
+    scene().DestroyImmediate(spin->gameObject());
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(s->clip(), Audio::Instance().Clip(eClip::Cheer));
+}
+
 TEST_F(SpinAudioTest, ReleaseBeforeEverSoundingKeepsItSilent) {
     spin->Release();
     At(50);
