@@ -1,7 +1,7 @@
 #pragma once
 // A level's track in the real scene with the runner switched off: the runner stands where a
 // test puts it (its distance and position are plain values then), nothing streams in, and
-// only the objects a test makes move.
+// only the objects a test makes move. The runner starts far above the track.
 #include <string>
 
 #include "platform/transform.h"
@@ -25,6 +25,7 @@ class ObstacleFixture : public GameFixture {
         Frame();
         runner().gameObject().SetActive(false);
         runner().Distance = 0;
+        runner().transform().SetPosition(Vec3(0, 50000, 0));  // far from everything
     }
 
     PlayerController& runner() { return *manager().PlayerController; }
