@@ -23,15 +23,15 @@ void ParticleScaler::UploadInitialValues() {
     }
 }
 
-void ParticleScaler::ApplyScaleChildren(GameObject& root) {
+void ParticleScaler::ApplyScaleChildren() {
     std::vector<ParticleScaler*> all;
-    root.GetComponentsInChildren(all);
+    gameObject().GetComponentsInChildren(all);
     for (ParticleScaler* s : all) s->ApplyScale();
 }
 
-void ParticleScaler::UploadInitialValuesChildren(GameObject& root) {
+void ParticleScaler::UploadInitialValuesChildren() {
     std::vector<ParticleScaler*> all;
-    root.GetComponentsInChildren(all);
+    gameObject().GetComponentsInChildren(all);
     for (ParticleScaler* s : all) s->UploadInitialValues();
 }
 

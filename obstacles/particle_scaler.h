@@ -6,8 +6,6 @@
 
 namespace tr {
 
-class GameObject;
-
 class ParticleScaler : public ComponentOf<ParticleScaler> {
   public:
     Vec3 initialWorldScale{1, 1, 1};
@@ -18,8 +16,10 @@ class ParticleScaler : public ComponentOf<ParticleScaler> {
     void ApplyScale();
     // Records the current world scale and the effect's current start size and speed.
     void UploadInitialValues();
-    static void ApplyScaleChildren(GameObject& root);
-    static void UploadInitialValuesChildren(GameObject& root);
+    // The same on every ParticleScaler of this object and of all objects below it (authoring
+    // helpers; the game calls none of them).
+    void ApplyScaleChildren();
+    void UploadInitialValuesChildren();
 };
 
 }  // namespace tr

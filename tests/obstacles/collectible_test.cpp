@@ -130,5 +130,48 @@ TEST_F(CollectibleTest, ScalerFollowsTheWorldSize) {
     EXPECT_FLOAT_EQ(ps.startSpeed, 20);
 }
 
+// Recorded at one size, then shown at another: the scaler and every one below it follow.
+TEST_F(CollectibleTest, ScalersOfAWholeEffectRecordAndFollowTogether) {
+    GameObject& top = scene().CreateObject("Burst");
+    GameObject& inner = top.AddChild("Inner");
+    ParticleSystem* effects[] = {&top.AddComponent<ParticleSystem>(),
+                                 &inner.AddComponent<ParticleSystem>()};
+    ParticleScaler& scaler = top.AddComponent<ParticleScaler>();
+    inner.AddComponent<ParticleScaler>();
+    for (ParticleSystem* ps : effects) {
+        ps->startSize = 3;
+        ps->startSpeed = 12;
+    }
+    scaler.UploadInitialValuesChildren();
+    top.transform().SetLocalScale(Vec3(2));
+    scaler.ApplyScaleChildren();
+    for (ParticleSystem* ps : effects) {
+        EXPECT_FLOAT_EQ(ps->startSize, 6);
+        EXPECT_FLOAT_EQ(ps->startSpeed, 24);
+    }
+}
+
+TEST_F(CollectibleTest, RestoreShowsTheShadowOnlyIfItWasShownAtCreation) {
+    for (bool shown : {true, false}) {
+        GameObject& obj = scene().CreateObject("Pickup");
+        obj.SetTag("coin");
+        GameObject& mesh = obj.AddChild("Mesh");
+        GameObject& shadow = obj.AddChild("Shadow");
+        shadow.SetActive(shown);
+        Collectible& c = obj.AddComponent<Collectible>();
+        c.MeshObject = Ref<GameObject>(&mesh);
+        c.ShadowObject = Ref<GameObject>(&shadow);
+        c.Awake();  // the shadow was set after the component was created
+        int restored = 0;
+        c.OnRestored.AddListener([&](GameObject& o) { restored += &o == &obj; });
+        c.Collect();
+        EXPECT_FALSE(shadow.activeSelf());
+        c.Restore();
+        EXPECT_EQ(shadow.activeSelf(), shown);
+        EXPECT_TRUE(mesh.activeSelf());
+        EXPECT_EQ(restored, 1);
+    }
+}
+
 }  // namespace
 }  // namespace tr::test
