@@ -174,14 +174,18 @@ uniform float uFogFade;  // 1: fog fades the sprite out (additive light), 0: tin
 out vec4 fragColor;
 
 void main() {
+#ifdef SOLID
+    vec4 c = vColor;
+#else
     vec4 tex = texture(uTexture, vUV);
+#endif
 #ifdef TEXT
     float d = tex.a;
     float w = max(fwidth(d) * 0.7, 1e-3);
     float fill = smoothstep(0.5 - w, 0.5 + w, d);
     float outline = smoothstep(vEdge - w, vEdge + w, d) * vOutline.a;
     vec4 c = vec4(mix(vOutline.rgb, vColor.rgb, fill), mix(outline, vColor.a, fill));
-#else
+#elif !defined(SOLID)
     vec4 c = vColor * tex;
 #endif
 #ifdef ROUNDED
@@ -189,8 +193,10 @@ void main() {
     float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
     c.a *= clamp(0.5 - dist, 0.0, 1.0);
 #endif
+#ifndef SOLID
     c.rgb = mix(c.rgb, uFogColor, vFog * (1.0 - uFogFade));
     c.a *= 1.0 - vFog * uFogFade;
+#endif
     fragColor = c;
 }
 )";

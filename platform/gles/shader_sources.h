@@ -6,7 +6,8 @@
 //   depth   the shadow map pass.
 //   sprite  every textured quad: world labels, particles and the screen layer. A quad is a
 //           shape (texture times colour, optionally with rounded corners) or distance-field
-//           text (fill and outline from the font atlas).
+//           text (fill and outline from the font atlas); ROUNDED, TEXT and SOLID (colour
+//           alone, no texture and no fog) variants.
 namespace tr::gl::shaders {
 
 extern const char* const kMeshVertex;

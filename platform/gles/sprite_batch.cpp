@@ -63,9 +63,12 @@ void SpriteBatch::Begin() {
 void SpriteBatch::Add(const SpriteQuad& q, GLuint texture, SpriteBlend blend) {
     if (quadCount() >= kMaxQuads) return;
     const auto quad = static_cast<uint32_t>(quadCount());
-    const SpriteKind kind = q.outlineEdge >= 0   ? SpriteKind::Text
-                            : q.cornerRadius > 0 ? SpriteKind::Rounded
-                                                 : SpriteKind::Plain;
+    const bool rounded = q.cornerRadius > 0;
+    const SpriteKind kind = q.outlineEdge >= 0 ? SpriteKind::Text
+                            : q.solid
+                                ? (rounded ? SpriteKind::SolidRounded : SpriteKind::SolidPlain)
+                            : rounded ? SpriteKind::Rounded
+                                      : SpriteKind::Plain;
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().blend != blend ||
         runs_.back().kind != kind)
         runs_.push_back({texture, blend, kind, quad, 0});

@@ -36,6 +36,7 @@ struct SpriteQuad {
     // from the shape's centre: the whole shape by default, one corner of it when a big
     // shape is drawn in pieces.
     Vec2 shapeMin{-1, -1}, shapeMax{1, 1};
+    bool solid = false;  // a screen-layer shape in `color` alone: no texture, no fog
 };
 
 class SpriteBatch {

@@ -98,11 +98,14 @@ struct ScreenLayerBuilder {
             tex = textures.Get(image.texture);
             q.uvMin = image.uvMin;
             q.uvMax = image.uvMax;
-        } else if (font) {
-            q.uvMin = q.uvMax = font->whiteUV();
+            batch.Add(q, tex, SpriteBlend::Alpha);
+            return;
         }
+        // No texture to read: the shape is its colour (most of a menu's pixels).
+        if (font) q.uvMin = q.uvMax = font->whiteUV();
+        q.solid = true;
         const float radius = std::min(q.cornerRadius, std::min(q.halfSize.x, q.halfSize.y));
-        if (image.texture || radius <= 0)
+        if (radius <= 0)
             batch.Add(q, tex, SpriteBlend::Alpha);
         else
             AddRoundedPieces(q, radius, tex);

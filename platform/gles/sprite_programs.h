@@ -8,8 +8,11 @@
 
 namespace tr::gl {
 
-enum class SpriteKind { Plain = 0, Rounded = 1, Text = 2 };
-constexpr int kSpriteKinds = 3;
+// The Solid kinds are screen-layer shapes in their colour alone: no texture read and no fog
+// (the screen layer has none), which a software rasteriser would otherwise pay on every
+// pixel of every panel.
+enum class SpriteKind { Plain = 0, Rounded = 1, Text = 2, SolidPlain = 3, SolidRounded = 4 };
+constexpr int kSpriteKinds = 5;
 
 class SpritePrograms {
   public:
