@@ -12,6 +12,7 @@
 
 #include "platform/sqlite_store.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/test_dir.h"
 
 namespace tr {
 namespace {
@@ -80,12 +81,7 @@ TEST(CommandLine, HelpAndVersion) {
 
 class HeadlessRun : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tr-headless-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-    }
+    void SetUp() override { dir = test::FreshTestDir("tr-headless-"); }
     void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
 };

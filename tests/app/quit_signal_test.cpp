@@ -20,6 +20,7 @@
 #include "platform/sqlite_store.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/gl_required.h"
+#include "tests/support/test_dir.h"
 
 namespace tr {
 namespace {
@@ -48,13 +49,7 @@ bool WaitForExit(pid_t child, int& status, std::chrono::seconds limit) {
 
 class QuitSignal : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tr-signal-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
+    void SetUp() override { dir = test::FreshTestDir("tr-signal-"); }
     void TearDown() override { fs::remove_all(dir); }
     fs::path dir;
 };

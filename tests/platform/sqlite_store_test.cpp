@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "tests/support/game_fixture.h"
+#include "tests/support/test_dir.h"
 
 namespace tr {
 namespace {
@@ -22,11 +23,7 @@ namespace fs = std::filesystem;
 class SqliteStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tr-store-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = test::FreshTestDir("tr-store-");
         path = (dir / "progress.db").string();
     }
     void TearDown() override { fs::remove_all(dir); }

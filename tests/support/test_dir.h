@@ -1,0 +1,22 @@
+#pragma once
+// A fresh, empty directory for one test: under the system's temp folder, named for the
+// process and the running test, so parallel test processes never share one.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace tr::test {
+
+inline std::filesystem::path FreshTestDir(const std::string& prefix) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        (prefix + std::to_string(::getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace tr::test
