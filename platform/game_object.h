@@ -95,6 +95,4 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     std::vector<std::shared_ptr<Component>> components_;
 };
 
-inline Transform& Component::transform() const { return gameObject().transform(); }
-
 }  // namespace tr
