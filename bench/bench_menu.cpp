@@ -28,14 +28,7 @@ void BM_MenuFrame(benchmark::State& state) {
     std::vector<double> with_ms, without_ms, with_cpu, without_cpu;
     auto timed = [&](bool show, std::vector<double>& ms, std::vector<double>& cpu) {
         menu.SetActive(show);
-        const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = ProcessCpuMs();
-        world.Frame();
-        glFinish();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-        cpu.push_back(ProcessCpuMs() - c0);
+        TimeOneFrame(world, ms, cpu);
     };
     for (auto _ : state) {
         timed(true, with_ms, with_cpu);

@@ -73,19 +73,22 @@ inline double Median(std::vector<double> v) {
 
 enum class Moment { MidRun, RoundOver, Menu };
 
-// Times frames of `world` as it stands: the tick (game and rendering) until the GPU is done.
+// One frame of `world`: the tick (game and rendering) until the GPU is done, appended to
+// the wall-clock and process-CPU lists in milliseconds.
+inline void TimeOneFrame(RenderWorld& world, std::vector<double>& ms, std::vector<double>& cpu) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = ProcessCpuMs();
+    world.Frame();
+    glFinish();
+    ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    cpu.push_back(ProcessCpuMs() - c0);
+}
+
+// Times frames of `world` as it stands.
 inline void TimeFrames(benchmark::State& state, RenderWorld& world) {
     std::vector<double> ms, cpu;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const double c0 = ProcessCpuMs();
-        world.Frame();
-        glFinish();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-        cpu.push_back(ProcessCpuMs() - c0);
-    }
+    for (auto _ : state) TimeOneFrame(world, ms, cpu);
     const RenderStats& s = world.front_end->renderer()->stats();
     state.counters["median_ms"] = Median(ms);
     state.counters["cpu_ms"] = Median(cpu);
