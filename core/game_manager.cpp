@@ -17,17 +17,6 @@
 
 namespace tr {
 
-namespace {
-
-// The balance stops at the largest int instead of wrapping to a negative one.
-int SaturatingAdd(int a, int b) {
-    int sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-}
-
-}  // namespace
-
 Archon& GameManager::archon() const {
     Archon* own = gameObject().GetComponent<Archon>();
     assert(own && "the game manager sits on the application object");

@@ -6,6 +6,7 @@
 // Reading Euler angles back gives x in [-90, 90] and y, z in [0, 360).
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 namespace tr {
 
@@ -34,5 +35,11 @@ Mat4 TRS(const Vec3& position, const Quat& rotation, const Vec3& scale);
 
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// a + b, stopping at the int's limits instead of wrapping round (a ring balance).
+inline int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 }  // namespace tr
