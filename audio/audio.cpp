@@ -28,7 +28,8 @@ void Audio::Start() {
 
 void Audio::SetSoundOn(bool value) {
     _SoundOn = value;
-    if (value)
+    // Music the player switched off stays off when sound comes back.
+    if (value && _MusicOn)
         PlayMusic(eClip::Music1);
     else
         StopMusic();

@@ -35,7 +35,7 @@ class Audio : public ComponentOf<Audio>, public SceneSingleton<Audio> {
     bool _MusicOn = true;
 
     bool SoundOn() const { return _SoundOn; }
-    // Starts Music1 (whatever MusicOn says) or stops the music, then saves the setting.
+    // Starts Music1 (if MusicOn) or stops the music, then saves the setting.
     void SetSoundOn(bool value);
     bool MusicOn() const { return _MusicOn; }
     // Starts Music1 if sound is on, or stops the music. Not saved.

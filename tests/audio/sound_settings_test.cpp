@@ -58,15 +58,29 @@ TEST_F(SoundPlayerTest, EffectsAlreadyPlayingGoOnWhenSoundGoesOff) {
     EXPECT_EQ(audio().Play(eClip::Hit, false), nullptr);
 }
 
-// Sound on starts the music whatever the music switch says.
-TEST_F(SoundPlayerTest, SoundOffAndOnStartsTheMusicEvenWithMusicOff) {
-    audio().SetMusicOn(false);
-    EXPECT_FALSE(audio().Music->isPlaying());
+// Music switched off stays off when sound goes off and on again, in either order of the
+// two switches; with music on, sound coming back starts Music1 again.
+TEST_F(SoundPlayerTest, SoundBackOnLeavesMusicThatWasSwitchedOffSilent) {
+    const struct {
+        const char* order;
+        bool music_first;
+    } cases[] = {{"music off, then sound off", true}, {"sound off, then music off", false}};
+    for (const auto& c : cases) {
+        Boot({});
+        if (c.music_first) audio().SetMusicOn(false);
+        audio().SetSoundOn(false);
+        if (!c.music_first) audio().SetMusicOn(false);
+        audio().SetSoundOn(true);
+        EXPECT_FALSE(audio().MusicOn()) << c.order;
+        EXPECT_FALSE(audio().Music->isPlaying()) << c.order;
+        EXPECT_EQ(store->GetInt("SoundOn"), 1) << c.order << ": the sound setting is still saved";
+        audio().SetMusicOn(true);
+        EXPECT_TRUE(audio().Music->isPlaying()) << c.order;
+        EXPECT_EQ(audio().Music->clip(), audio().Clip(eClip::Music1)) << c.order;
+    }
     audio().SetSoundOn(false);
     audio().SetSoundOn(true);
-    EXPECT_FALSE(audio().MusicOn());
-    EXPECT_TRUE(audio().Music->isPlaying());
-    EXPECT_EQ(audio().Music->clip(), audio().Clip(eClip::Music1));
+    EXPECT_TRUE(audio().Music->isPlaying()) << "music on: sound back starts it";
 }
 
 TEST_F(SoundPlayerTest, MusicOnPlaysOnlyWithSoundOnAndIsNotSaved) {
