@@ -59,7 +59,7 @@ void GameApp::Frame(float dt) {
     // The scene starts in the first frame (menu course); the requested level replaces it.
     if (options_.level && !level_started_) {
         level_started_ = true;
-        Archon::Instance().StartGame(LevelIndexFromShown(*options_.level));
+        Archon::Instance().UIController().EnterLevel(LevelIndexFromShown(*options_.level));
     }
 }
 
@@ -70,10 +70,6 @@ void GameApp::Quit() {
         GameManager& manager = Archon::Instance().GameManager();
         if (manager.HasUnsavedProgress()) manager.SaveGame();
     }
-}
-
-void GameApp::Back() {
-    if (Archon::Exists()) Archon::Instance().UIController().BackPressed();
 }
 
 namespace {
@@ -151,7 +147,6 @@ int GameApp::RunWindowed() {
         engine_->input().BeginFrame();
         const FrontEndRequests req = front_end.PumpEvents();
         if (req.fullscreen) front_end.ToggleFullscreen();
-        if (req.back) Back();
         const bool asked = req.quit || StopRequested();
         quit = asked;
         if (!quit) {

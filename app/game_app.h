@@ -43,9 +43,6 @@ class GameApp {
 
     static constexpr long kDefaultHeadlessFrames = 600;
 
-    // Esc: the menus' back action.
-    void Back();
-
   private:
     Options options_;
     std::string data_dir_;

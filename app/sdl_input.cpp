@@ -214,7 +214,6 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, FrontEndRequests& req) {
             if (MapKey(e.key.keysym.sym, k)) input.SetKey(k, down);
             if (down && !e.key.repeat) {
                 if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) req.quit = true;
-                if (e.key.keysym.sym == SDLK_ESCAPE) req.back = true;
                 if (e.key.keysym.sym == SDLK_F11) req.fullscreen = true;
                 if (e.key.keysym.sym == SDLK_F12) req.screenshot = true;
             }

@@ -24,7 +24,6 @@ namespace tr {
 // What the front end itself acts on.
 struct FrontEndRequests {
     bool quit = false;        // the window's close button, or Ctrl+Q
-    bool back = false;        // Esc
     bool fullscreen = false;  // F11: toggle
     bool screenshot = false;  // F12
     bool resized = false;     // the window's size changed

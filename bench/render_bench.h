@@ -20,6 +20,7 @@
 #include "platform/log.h"
 #include "runner/player_controller.h"
 #include "track/tunnel_generator.h"
+#include "ui/ui_controller.h"
 
 namespace tr::bench {
 
@@ -48,8 +49,8 @@ struct RenderWorld {
     // around it is live.
     void GoMidRun() {
         Frame();
-        Archon::Instance().StartGame(kLevel);
-        engine->settings().qualityLevel = 2;  // the level start keeps it; be sure
+        Archon::Instance().UIController().EnterLevel(kLevel);  // with the HUD, as played
+        engine->settings().qualityLevel = 2;                   // the level start keeps it; be sure
         GameManager& gm = Archon::Instance().GameManager();
         PlayerController& runner = *gm.PlayerController;
         runner.Distance = gm.TunnelGenerator->GetMaxDistance() * 0.5f;

@@ -2,6 +2,7 @@
 // The scene's parts, one builder each (one file each).
 namespace tr {
 
+class Camera;
 class GameObject;
 class Scene;
 
@@ -14,7 +15,7 @@ GameObject& BuildRunner(Scene& scene);
 GameObject& BuildAudio(Scene& scene);
 // The menu controller on the object named "UI".
 GameObject& BuildUI(Scene& scene);
-// The main camera and the sun.
-void BuildCamerasAndLight(Scene& scene);
+// The main camera (returned) and the sun.
+Camera& BuildCamerasAndLight(Scene& scene);
 
 }  // namespace tr

@@ -17,7 +17,7 @@ constexpr float kLensShiftUp = 0.19f;       // tangent: 10.8 degrees
 
 }  // namespace
 
-void BuildCamerasAndLight(Scene& scene) {
+Camera& BuildCamerasAndLight(Scene& scene) {
     RenderSettings& rs = scene.renderSettings();
     rs.clearColor = kHorizon;
     rs.fog = true;
@@ -48,6 +48,7 @@ void BuildCamerasAndLight(Scene& scene) {
     Light& light = sun.AddComponent<Light>();
     light.color = Vec3(1.0f, 0.93f, 0.82f);
     light.intensity = 0.85f;
+    return camera;
 }
 
 }  // namespace tr

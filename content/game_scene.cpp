@@ -4,8 +4,10 @@
 #include "core/archon.h"
 #include "core/game_manager.h"
 #include "core/webgl_utils.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "runner/player_controller.h"
+#include "ui/ui_controller.h"
 
 namespace tr {
 
@@ -17,9 +19,9 @@ void BuildGameScene(Engine& engine) {
     GameManager& manager = app.AddComponent<GameManager>();
     app.AddComponent<WebGLUtils>();
 
-    BuildUI(scene);
+    UIController& ui = *BuildUI(scene).GetComponent<UIController>();
     BuildAudio(scene);
-    BuildCamerasAndLight(scene);
+    ui.MainCamera = Ref<Camera>(&BuildCamerasAndLight(scene));
     GameObject& runner = BuildRunner(scene);
     GameObject& tunnel = BuildTunnelTemplate(scene);
 

@@ -24,8 +24,10 @@ void PlayerController::Update() {
     Archon& archon = Archon::Instance();
     UIController& ui = archon.UIController();
     if (ui.IsRoundOverVisible()) {
-        // Restarting replaces the track under us: nothing else this frame.
-        if (engine.input().GetKeyDown(Key::Space)) ui.RestartLevelPressed();
+        // Restarting replaces the track under us: nothing else this frame. A Space of the
+        // frame whose hit ended the run does not count: the screen was not up yet.
+        if (engine.input().GetKeyDown(Key::Space) && ui.RoundOverTakesInput())
+            ui.RestartLevelPressed();
         return;
     }
     GameManager& manager = archon.GameManager();

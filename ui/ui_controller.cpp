@@ -1,137 +1,167 @@
 #include "ui/ui_controller.h"
 
-#include <cinttypes>
-#include <cstdio>
-
+#include "audio/audio.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
+#include "core/utils.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/ui_layer.h"
+#include "platform/ui_screen.h"
+#include "platform/ui_widgets.h"
 #include "runner/player_controller.h"
-#include "track/level.h"
+#include "ui/strings.h"
 
 namespace tr {
+namespace {
+
+// The tutorial hints of the first level: hint 1 for 3 s, then hint 2 for 5 s, in game time
+// (so the hints stay while the game is paused).
+class TutorialTask : public Coroutine {
+  public:
+    TutorialTask(Ref<GameObject> first, Ref<GameObject> second)
+        : first_(std::move(first)), second_(std::move(second)) {}
+
+    bool MoveNext() override {
+        switch (step_++) {
+            case 0:
+                SetActive(first_, true);
+                wait_ = WaitForSeconds{3};
+                return true;
+            case 1:
+                SetActive(first_, false);
+                SetActive(second_, true);
+                wait_ = WaitForSeconds{5};
+                return true;
+            default:
+                SetActive(second_, false);
+                return false;
+        }
+    }
+    const WaitForSeconds* Current() const override { return &wait_; }
+
+  private:
+    static void SetActive(const Ref<GameObject>& obj, bool on) {
+        if (GameObject* o = obj.get()) o->SetActive(on);
+    }
+    Ref<GameObject> first_, second_;
+    WaitForSeconds wait_;
+    int step_ = 0;
+};
+
+// Hides `panel` after `seconds` of game time, from a timed task on the application object.
+void HideAfter(const Ref<GameObject>& panel, float seconds) {
+    Utils::RunafterTime(seconds, [panel] {
+        if (GameObject* p = panel.get()) p->SetActive(false);
+    });
+}
+
+}  // namespace
+
+void UIController::Click() { Audio::Instance().Play(eClip::Tap, false); }
+
+void UIController::Show(const Ref<GameObject>& obj, bool show) {
+    if (GameObject* o = obj.get()) o->SetActive(show);
+}
+
+bool UIController::Visible(const Ref<GameObject>& obj) {
+    const GameObject* o = obj.get();
+    return o && o->activeSelf();
+}
+
+void UIController::SetText(const Ref<UiText>& label, const std::string& text) {
+    if (UiText* t = label.get(); t && t->text != text) t->text = text;
+}
 
 void UIController::SetText(const Ref<UiText>& label, const char* text) {
     if (UiText* t = label.get(); t && t->text != text) t->text = text;
 }
 
-void UIController::ShowGameOver(bool success) {
-    roundOverVisible = true;
-    lastGameOverSuccess = success;
-    const GameManager& gm = Archon::Instance().GameManager();
-    char line[96];
-    SetText(RoundOverTitle, success ? "Level complete!" : "Run lost");
-    if (success) {
-        const PlayerController* runner = gm.PlayerController.get();
-        std::snprintf(line, sizeof line, "Level %" PRId64 "\n%d rings won", ShownLevel(gm.Round),
-                      runner ? runner->GetTotalRingsWithBonus() : 0);
-    } else {
-        std::snprintf(line, sizeof line, "Level %" PRId64, ShownLevel(gm.Round));
-    }
-    SetText(RoundOverDetail, line);
-    SetText(RoundOverHint, success ? "Enter or tap: next level\nSpace: play again"
-                                   : "Space, Enter or tap: try again");
+PlayerController& UIController::Runner() const {
+    return *Archon::Instance().GameManager().PlayerController;
 }
 
-void UIController::UpdateOwnedRings(int rings) {
-    ownedRings = rings;
-    char line[32];
-    std::snprintf(line, sizeof line, "%d rings", rings);
-    SetText(BalanceText, line);
-}
-
-void UIController::UpdateStats(int rings, float distance, float max_distance, int64_t level) {
-    stats = {rings, distance, max_distance, level, stats.calls + 1};
-    char line[32];
-    if (rings != shown_rings_) {
-        shown_rings_ = rings;
-        std::snprintf(line, sizeof line, "%d", rings);
-        SetText(RingsText, line);
-    }
-    const int metres = static_cast<int>(distance / 4);
-    if (metres != shown_metres_) {
-        shown_metres_ = metres;
-        std::snprintf(line, sizeof line, "%d m / %d m", metres, static_cast<int>(max_distance / 4));
-        SetText(DistanceText, line);
-    }
-    if (level != shown_level_) {
-        shown_level_ = level;
-        std::snprintf(line, sizeof line, "Level %" PRId64, level);
-        SetText(LevelText, line);
-    }
-}
-
-void UIController::UpdateShield(int shield) {
-    shownShield = shield;
-    SetText(ShieldText, shield > 0 ? "Shield" : "");
-}
-
-void UIController::PlayPressed() {
-    Archon& archon = Archon::Instance();
-    archon.StartGame(archon.GameManager().BestRound);
-}
-
-void UIController::RestartLevelPressed() {
-    roundOverVisible = false;
-    Archon& archon = Archon::Instance();
-    archon.StartGame(archon.GameManager().Round);
-}
-
-void UIController::NextLevelPressed() {
-    roundOverVisible = false;
-    Archon::Instance().NextRound();
-}
-
-void UIController::SetPaused(bool paused) {
-    paused_ = paused;
-    engine().time().timeScale = paused ? 0.0f : 1.0f;
-}
-
-void UIController::BackPressed() {
-    const GameManager& gm = Archon::Instance().GameManager();
-    if (gm.GameStarted || paused_) SetPaused(!paused_);
-}
-
-bool UIController::PointerPressed() const {
-    const Input& input = engine().input();
-    if (input.GetMouseButtonDown()) return true;
-    return input.touchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Began;
+void UIController::Start() {
+    SetText(M_Instructions, Strings::Get("M_INST1"));
+    if (UiText* d = D_Instructions.get()) d->gameObject().SetActive(false);
+    if (UiText* m = M_Instructions.get()) m->gameObject().SetActive(true);
+    SetText(Tut1Text, Strings::Get("M_INST1"));
+    SetText(Tut2Text, Strings::Get("M_INST2"));
+    SetText(Tut3Text, Strings::Get("M_INST3"));
 }
 
 void UIController::Update() {
-    const GameManager& gm = Archon::Instance().GameManager();
-    const bool title = !gm.GameStarted && !roundOverVisible;
-    if (GameObject* o = TitleScreen.get()) o->SetActive(title);
-    if (GameObject* o = Hud.get()) o->SetActive(gm.GameStarted);
-    if (GameObject* o = RoundOverScreen.get()) o->SetActive(roundOverVisible);
-    if (GameObject* o = PausePanel.get()) o->SetActive(paused_);
-    if (paused_ && !gm.GameStarted) SetPaused(false);
+    // The round-over screen takes input from the frame after the one it came up in.
+    if (!round_over_input_ && engine().time().frameCount > round_over_frame_)
+        SetRoundOverInput(true);
+}
 
-    const Input& input = engine().input();
-    if (title) {
-        char line[32];
-        std::snprintf(line, sizeof line, "Level %" PRId64, ShownLevel(gm.BestRound));
-        SetText(TitleLevelText, line);
-        // Space plays when it is let go: pressed, it would also make the new run jump.
-        if (input.GetKeyUp(Key::Space) || input.GetKeyDown(Key::Return) || PointerPressed())
-            PlayPressed();
-    } else if (roundOverVisible && !input.GetKeyDown(Key::Space)) {
-        // Space belongs to the runner here: it restarts the level itself.
-        if (input.GetKeyDown(Key::Return) || PointerPressed()) {
-            if (lastGameOverSuccess)
-                NextLevelPressed();
-            else
-                RestartLevelPressed();
-        }
-    }
+void UIController::ShowTutorials() {
+    engine().StartCoroutine(*this, std::make_unique<TutorialTask>(Tut1, Tut2));
+}
+
+void UIController::ShowMainMenu(bool show) {
+    Show(MainMenu, show);
+    Show(ElectricityEffect, show);
+}
+
+void UIController::ShowMessage(const std::string& message) {
+    Show(MessagePanel, true);
+    SetText(MessageText, message);
+    HideAfter(MessagePanel, 3);
+}
+
+void UIController::ShowInstructions() {
+    Show(InstructionsPanel, true);
+    HideAfter(InstructionsPanel, 4);
+}
+
+void UIController::SetTimeScale(float scale) {
+    engine().time().timeScale = scale;
+    RefreshPausedPanel();
+}
+
+void UIController::RefreshPausedPanel() {
+    // It shows what the pause button did; the open settings panel says enough by itself.
+    Show(PausedPanel, engine().time().timeScale == 0 && !Visible(SettingsPanel));
 }
 
 void UIController::RemapRefs(const CloneMap& map) {
-    for (Ref<GameObject>* r : {&TitleScreen, &Hud, &RoundOverScreen, &PausePanel}) map.Remap(*r);
-    for (Ref<UiText>* r : {&TitleLevelText, &BalanceText, &RingsText, &DistanceText, &LevelText,
-                           &ShieldText, &RoundOverTitle, &RoundOverDetail, &RoundOverHint})
+    map.Remap(DebugText);
+    for (Ref<GameObject>* r : {&MainMenu,
+                               &LevelSelect,
+                               &RoundOver,
+                               &Stats,
+                               &Ship,
+                               &MessagePanel,
+                               &SettingsPanel,
+                               &SkinsPanel,
+                               &InstructionsPanel,
+                               &SoundOnIcon,
+                               &SoundOffIcon,
+                               &MusicOnIcon,
+                               &MusicOffIcon,
+                               &ElectricityEffect,
+                               &CoinUIPrefab,
+                               &RestartButton,
+                               &NextLevelButton,
+                               &SkinView,
+                               &BuySkin,
+                               &ExtraRingsButton,
+                               &Tut1,
+                               &Tut2,
+                               &PausedPanel,
+                               &CurrentCharacter})
         map.Remap(*r);
+    for (Ref<UiText>* r :
+         {&OwnedRingsText, &BuyButtonText, &DistanceText, &RingsText, &RoundText, &MessageText,
+          &TravelledText, &SettingsText, &LevelSelectText, &D_Instructions, &M_Instructions,
+          &RingsMultiplier, &GameResult, &RingsWon, &Tut1Text, &Tut2Text, &Tut3Text})
+        map.Remap(*r);
+    for (Ref<UiButton>& b : LevelPageButtons) map.Remap(b);
+    map.Remap(QualitySlider);
+    map.Remap(MainCamera);
+    map.Remap(SkinCamera);
 }
 
 }  // namespace tr

@@ -1,67 +1,166 @@
 #pragma once
-// The menu controller on the scene object "UI": the title screen, the in-run HUD, the
-// round-over screen and the pause state, as small as a playable game needs. Panels show
-// and hide from the game's state each frame, so every way into a level (the play key, the
-// command line, a restart) leaves the right panel up.
+// The menu controller on the scene object "UI": it drives every 2D screen of the game. The
+// scene's buttons call its public handlers (the ones ending in Pressed); the game manager
+// and the runner call its Show/Update operations. It starts levels through the application
+// object, plays the click sound and switches sound and music through the sound player, and
+// pauses the game by setting the engine's time scale.
 //
-// Keys and pointer: on the title screen Space, Enter, a click or a tap plays the best level
-// reached; on the round-over screen Enter, a click or a tap goes on (the next level after a
-// win, the same level after a loss) while Space restarts (the runner's own key); Esc pauses
-// and resumes a level.
+// One class, its handlers split by screen:
+//   ui_controller.cpp   scene start, main menu, timed panels, tutorial hints
+//   ui_level_select.cpp play, level select and its pages
+//   ui_settings.cpp     settings panel, pause, the HUD's jump button
+//   ui_hud.cpp          HUD labels, progress marker, ring balance, flying ring icon
+//   ui_round_over.cpp   the round-over screen and its buttons
+//   ui_skin_shop.cpp    the skin shop on its own stage
+// The screens themselves (layout, which button calls which handler, keyboard and pad focus)
+// are built in content/screens/.
+//
+// Screens are shown and hidden with SetActive on their objects; at scene start the main
+// menu is up and everything else is hidden.
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
+#include "platform/math.h"
 
 namespace tr {
 
+class Camera;
 class GameObject;
+class PlayerController;
+class UiButton;
+class UiSlider;
 class UiText;
 
 class UIController : public ComponentOf<UIController> {
   public:
-    // Set by the scene.
-    Ref<GameObject> TitleScreen, Hud, RoundOverScreen, PausePanel;
-    Ref<UiText> TitleLevelText, BalanceText, RingsText, DistanceText, LevelText, ShieldText;
-    Ref<UiText> RoundOverTitle, RoundOverDetail, RoundOverHint;
+    static constexpr int LevelsPerPage = 20;
+    static constexpr int MaxLevelPages = 50;
+    static constexpr int kSkinSlots = 20;
 
-    void ShowTutorials() { ++tutorialsShown; }
-    void ShowGameOver(bool success);
-    void UpdateOwnedRings(int rings);
-    // The HUD: rings of the run, distance (shown as a quarter of the track distance, in
-    // metres), the level as shown.
-    void UpdateStats(int rings, float distance, float max_distance, int64_t level);
-    void UpdateShield(int shield);
-    bool IsRoundOverVisible() const { return roundOverVisible; }
+    // Set by the scene: screens and scene objects.
+    Ref<UiText> DebugText;  // no operation writes it
+    Ref<GameObject> MainMenu, LevelSelect, RoundOver, Stats, Ship, MessagePanel, SettingsPanel,
+        SkinsPanel, InstructionsPanel;
+    Ref<GameObject> SoundOnIcon, SoundOffIcon, MusicOnIcon, MusicOffIcon;
+    Ref<GameObject> ElectricityEffect;
+    Ref<GameObject> CoinUIPrefab;  // template of the flying ring icon
+    // Text labels.
+    Ref<UiText> OwnedRingsText, BuyButtonText, DistanceText, RingsText, RoundText, MessageText;
+    Ref<UiText> TravelledText, SettingsText, LevelSelectText;  // no operation writes them
+    Ref<UiText> D_Instructions, M_Instructions;
+    // Controls.
+    std::vector<Ref<UiButton>> LevelPageButtons;  // LevelsPerPage, each with a child "Text"
+    Ref<GameObject> RestartButton, NextLevelButton;
+    Ref<UiSlider> QualitySlider;
+    Ref<GameObject> SkinView, BuySkin, ExtraRingsButton;
+    Ref<UiText> RingsMultiplier, GameResult, RingsWon;
+    Ref<UiText> Tut1Text, Tut2Text, Tut3Text;
+    Ref<Camera> MainCamera, SkinCamera;
+    Ref<GameObject> Tut1, Tut2;
+    // Our own: the dimmed panel shown over the HUD while the pause button holds the game.
+    Ref<GameObject> PausedPanel;
+
+    // Main menu, timed panels, tutorial hints.
+    void ShowTutorials();
+    void ShowMainMenu(bool show);
+    void ShowMessage(const std::string& message);
+    void ShowInstructions();
+
+    // Level select.
+    void ShowLevelSelect(bool show);
+    void UpdateLevelSelect();
     void PlayPressed();
-    void RestartLevelPressed();
-    void NextLevelPressed();
-    // Esc on desktops: pauses and resumes a level.
-    void BackPressed();
-    bool IsPaused() const { return paused_; }
+    void SelectLevelPressed();
+    void NextLevelPagePressed();
+    void PreviousLevelPagePressed();
+    void StartLevel(int level);  // the button's position on the page, 0-19
+    // The level (index) a command line asks for: the menus make way for the HUD.
+    void EnterLevel(int level);
+    // The page the level select opens at for a best level, and the level a page's button
+    // starts.
+    static int PageOfBestRound(int best_round);
+    static int LevelOnPage(int page, int position) { return position + page * LevelsPerPage; }
 
+    // Settings, pause, jump.
+    void ShowSettings(bool show);
+    void UpdateSettings();
+    void SettingsPressed();
+    void BackFromSettingsPressed();
+    void ToggleSoundPressed();
+    void ToggleMusicPressed();
+    void ChangedQualitySettings();
+    void PausePressed();
+    void Spin180Pressed();
+    void ShowPrivacyPressed();
+
+    // HUD.
+    void UpdateStats(int rings, float distance, float max_distance, int64_t level);
+    void UpdateOwnedRings(int rings);
+    void UpdateShield(int /*level*/) {}
+    void SpawnUICoin(const Vec3& start_pos);
+
+    // Round-over screen.
+    void ShowGameOver(bool success);
+    void HideRoundOver();
+    bool IsRoundOverVisible() const;
+    // Whether the round-over screen was already up when this frame began: only then may a
+    // key or a press on it act (a Space or a touch in the frame of the fatal hit must not
+    // restart the level before the player has seen the screen).
+    bool RoundOverTakesInput() const;
+    void NextLevelPressed();
+    void RestartLevelPressed();
+    void BackFromRoundOverPressed();
+    void DoubleRingsPressed();
+
+    // Skin shop.
+    void ShowSkins(bool show);
+    void ChangeCharacter(int which);
+    void NextSkin();
+    void PreviousSkin();
+    void BuySkinPressed();
+    static constexpr std::array<int, kSkinSlots> kSkinCosts = {
+        0,    0,    500,  750,  1000, 1250, 1500, 1750, 2000, 2250,
+        2500, 2750, 3000, 3250, 3500, 3750, 4000, 4250, 4500, 5000};
+
+    // Read-only views of the private state, for tests.
+    int GetCurrentLevelPage() const { return CurrentLevelPage; }
+    int GetCurrentSkin() const { return CurrentSkin; }
+    int GetSkinEntryScreen() const { return SkinEntryScreen; }
+    const std::array<int, kSkinSlots>& GetSkinCosts() const { return SkinCosts; }
+    Ref<GameObject> GetCurrentCharacter() const { return CurrentCharacter; }
+
+    void Start() override;
     void Update() override;
     void RemapRefs(const CloneMap& map) override;
 
-    int tutorialsShown = 0;
-    bool roundOverVisible = false;
-    bool lastGameOverSuccess = false;
-    int ownedRings = 0;
-    struct Stats {
-        int rings = 0;
-        float distance = 0, max_distance = 0;
-        int64_t level = 0;
-        int calls = 0;  // HUD updates so far
-    } stats;
-    int shownShield = 0;
-
   private:
-    bool PointerPressed() const;
-    void SetPaused(bool paused);
-    // Writes `text` into a label only when it changed, so the HUD allocates nothing per frame.
+    // "click": the tap sound.
+    static void Click();
+    static void Show(const Ref<GameObject>& obj, bool show);
+    static bool Visible(const Ref<GameObject>& obj);
+    // Writes `text` into a label only when it changed: the HUD allocates nothing per frame.
+    static void SetText(const Ref<UiText>& label, const std::string& text);
     static void SetText(const Ref<UiText>& label, const char* text);
+    void SetTimeScale(float scale);
+    void RefreshPausedPanel();
+    // Switches the round-over screen's buttons and keys off or on.
+    void SetRoundOverInput(bool on);
+    PlayerController& Runner() const;
 
-    bool paused_ = false;
+    Ref<GameObject> CurrentCharacter;
+    std::chrono::system_clock::time_point LastAdShow{};  // no operation reads or writes it
+    int CurrentLevelPage = 0;
+    int CurrentSkin = 0;
+    std::array<int, kSkinSlots> SkinCosts = kSkinCosts;
+    int SkinEntryScreen = 0;
+
+    long round_over_frame_ = -1;  // the frame the round-over screen came up in
+    bool round_over_input_ = true;
+    // What the HUD labels show now, so that unchanged values are not formatted again.
     int shown_rings_ = -1, shown_metres_ = -1;
     int64_t shown_level_ = -1;
 };

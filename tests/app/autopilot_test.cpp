@@ -21,7 +21,7 @@ TEST_P(AutopilotRun, WinsTheLevel) {
         if (player().GetSpeed() == 0 && !player().IsWinSequence()) ++stops;  // an obstacle hit
     }
     ASSERT_TRUE(manager().IsGameOver) << "still running at " << player().Distance;
-    EXPECT_TRUE(ui().lastGameOverSuccess)
+    EXPECT_TRUE(ui().NextLevelButton->activeSelf())
         << "lost at " << player().Distance << " of " << track().GetMaxDistance() << " after "
         << stops << " hits";
     EXPECT_GT(analytics->reports.back().score, 0.0f) << "rings were collected on the way";

@@ -105,11 +105,12 @@ TEST_F(SdlInputTest, KeysAndTheFrontEndsOwnRequests) {
     FrontEndRequests req = Frame({KeyEvent(true, SDLK_a), KeyEvent(true, SDLK_SPACE)});
     EXPECT_TRUE(input.GetKey(Key::A));
     EXPECT_TRUE(input.GetKeyDown(Key::Space));
-    EXPECT_FALSE(req.quit || req.back);
+    EXPECT_FALSE(req.quit);
 
+    // Esc is a key like the others: the screens take it as back.
     req = Frame({KeyEvent(false, SDLK_a), KeyEvent(true, SDLK_ESCAPE)});
     EXPECT_FALSE(input.GetKey(Key::A));
-    EXPECT_TRUE(req.back);
+    EXPECT_TRUE(input.GetKeyDown(Key::Escape));
     EXPECT_FALSE(req.quit);
 
     EXPECT_FALSE(Frame({KeyEvent(true, SDLK_q)}).quit);  // Q alone is not quit

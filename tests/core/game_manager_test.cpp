@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/random.h"
+#include "platform/ui_layer.h"
 #include "runner/player_controller.h"
 #include "tests/support/game_fixture.h"
 #include "ui/ui_controller.h"
@@ -48,12 +49,17 @@ TEST_F(GameManagerTest, StartGameSetsBonusFlagTutorialsSeedAndReport) {
     struct Case {
         int level;
         bool bonus;
-        int tutorials;
-    } cases[] = {{0, false, 1}, {7, true, 1}, {8, false, 1}, {15, true, 1}, {23, true, 1}};
+        bool hints;
+    } cases[] = {{0, false, true},
+                 {7, true, false},
+                 {8, false, false},
+                 {15, true, false},
+                 {23, true, false}};
     for (const Case& c : cases) {
+        ui().Tut1->SetActive(false);
         manager().StartGame(c.level);
         EXPECT_EQ(manager().BonusRound(), c.bonus) << "level " << c.level;
-        EXPECT_EQ(ui().tutorialsShown, c.tutorials) << "only level 0 plays the hints";
+        EXPECT_EQ(ui().Tut1->activeSelf(), c.hints) << "only level 0 plays the hints";
         EXPECT_EQ(manager().Round, c.level);
         EXPECT_TRUE(manager().GameStarted);
         EXPECT_FALSE(manager().IsGameOver);
@@ -91,7 +97,7 @@ TEST_F(GameManagerTest, GameOverCountsOnceAndAddsTheBonusOnlyOnAWin) {
     EXPECT_TRUE(manager().IsGameOver);
     EXPECT_FALSE(manager().GameStarted);
     EXPECT_FLOAT_EQ(archon().InputBlockTimer, 1000000.0f);
-    EXPECT_TRUE(ui().roundOverVisible);
+    EXPECT_TRUE(ui().IsRoundOverVisible());
     manager().GameOver(true);  // a win after the loss changes nothing
     EXPECT_EQ(manager().Rings(), 0);
     EXPECT_EQ(Reports("level_finished"), 1);
@@ -105,7 +111,8 @@ TEST_F(GameManagerTest, GameOverCountsOnceAndAddsTheBonusOnlyOnAWin) {
     runner.SetTotalRings(30);
     manager().GameOver(true);
     EXPECT_EQ(manager().Rings(), runner.GetTotalRingsWithBonus());
-    EXPECT_EQ(ui().ownedRings, manager().Rings()) << "the balance label follows";
+    EXPECT_EQ(ui().OwnedRingsText->text, std::to_string(manager().Rings()) + "x")
+        << "the balance label follows";
     EXPECT_EQ(analytics->reports.back().score, 30.0f) << "the score is the plain ring count";
     EXPECT_TRUE(analytics->reports.back().completed);
     EXPECT_EQ(store->GetInt("Rings", -1), manager().Rings()) << "a win is saved at once";

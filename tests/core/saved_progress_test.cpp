@@ -1,3 +1,4 @@
+#include "platform/ui_layer.h"
 #include "runner/player_controller.h"
 #include "tests/support/game_fixture.h"
 #include "ui/ui_controller.h"
@@ -74,7 +75,8 @@ class LoadedProgressTest : public SavedProgressTest {
 TEST_F(LoadedProgressTest, StoredValuesComeBackAndAbsentOnesKeepDefaults) {
     Frame();
     EXPECT_EQ(manager().Rings(), 250);
-    EXPECT_EQ(archon().UIController().ownedRings, 250) << "loaded through the property";
+    EXPECT_EQ(archon().UIController().OwnedRingsText->text, "250x")
+        << "loaded through the property";
     EXPECT_EQ(manager().BestRound, 6);
     EXPECT_EQ(manager().SkinInUse, 5);
     EXPECT_EQ(manager().OwnedSkins[0], 1);
@@ -104,7 +106,7 @@ TEST_F(LargestProgressTest, LoadsAndAWinSaturatesTheBalance) {
     manager().PlayerController->SetTotalRings(30);  // worth more than the 7 left to the top
     manager().GameOver(true);
     EXPECT_EQ(manager().Rings(), 2147483647);
-    EXPECT_EQ(archon().UIController().ownedRings, 2147483647);
+    EXPECT_EQ(archon().UIController().OwnedRingsText->text, "2147483647x");
     manager().SaveGame();
     EXPECT_EQ(store->GetInt("Rings"), 2147483647);
     EXPECT_EQ(log.Count("warning:"), 0);

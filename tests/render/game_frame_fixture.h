@@ -8,6 +8,7 @@
 #include "app/sdl_front_end.h"
 #include "content/game_scene.h"
 #include "core/archon.h"
+#include "ui/ui_controller.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "tests/render/render_fixture.h"
@@ -27,7 +28,7 @@ class GameFrame : public ::testing::Test {
         if (!front_end->Open({true, kW, kH}, error)) TR_WITHOUT_GL(error);
         BuildGameScene(*engine);
         Frames(1);
-        Archon::Instance().StartGame(0);  // level 1 as shown
+        Archon::Instance().UIController().EnterLevel(0);  // level 1 as shown, with its HUD
     }
     void TearDown() override {
         front_end.reset();

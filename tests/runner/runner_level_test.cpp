@@ -28,7 +28,7 @@ TEST_F(RunnerLevel, WithoutInputTheFirstLevelEndsAtAnObstacleOrTheFinish) {
     ASSERT_TRUE(manager().IsGameOver)
         << "after " << frames << " frames at distance " << player().Distance;
 
-    const bool won = ui().lastGameOverSuccess;
+    const bool won = ui().NextLevelButton->activeSelf();  // the round-over screen after a win
     const auto& last = analytics->reports.back();
     EXPECT_EQ(last.event, "level_finished");
     EXPECT_EQ(last.level, "1");

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/animator.h"
+#include "platform/ui_layer.h"
 #include "tests/runner/runner_fixture.h"
 
 namespace tr::test {
@@ -187,14 +188,15 @@ TEST_F(RunnerMotion, WinSequenceStartsAtTheFinishMinusOneSegmentWithoutPlacement
     ASSERT_LT(player().Distance, start);
 
     const Vec3 x = player().transform().position(), c = camera().position();
-    const int hud = ui().stats.calls;
+    // The HUD's progress marker follows the distance at every HUD update.
+    const float marker = ui().Ship->GetComponent<UiRect>()->anchoredPosition.x;
     player().StartJump();  // on the ground: the jump step would move it this frame
     Frame();
     EXPECT_TRUE(player().IsWinSequence());
     EXPECT_GE(player().Distance, start);
     ExpectNear(player().transform().position(), x, 0, "not placed");
     ExpectNear(camera().position(), c, 0, "camera not placed");
-    EXPECT_EQ(ui().stats.calls, hud) << "no HUD update";
+    EXPECT_EQ(ui().Ship->GetComponent<UiRect>()->anchoredPosition.x, marker) << "no HUD update";
     EXPECT_EQ(player().GetJumpTime(), 0.0f) << "no jump step";
     EXPECT_EQ(player().GetBonusBricks().size(), 41u);
 }

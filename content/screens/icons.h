@@ -1,0 +1,40 @@
+#pragma once
+// The symbols on the menu and HUD buttons (play, pause, arrows, speaker, note, ...), drawn
+// by code into one white-on-transparent atlas so a screen's icons share a texture and take
+// the colour of their UiImage. Symbols carry no words, so they need no translation.
+#include <memory>
+#include <string>
+
+#include "platform/mesh.h"
+#include "platform/ui_builder.h"
+
+namespace tr {
+
+enum class Icon {
+    Play,
+    Pause,
+    Levels,
+    Shop,
+    Settings,
+    Back,
+    Next,
+    Previous,
+    Restart,
+    Jump,
+    SoundOn,
+    SoundOff,
+    MusicOn,
+    MusicOff,
+    Ring,
+    Runner,
+    Count
+};
+
+// The atlas, drawn on first use.
+const std::shared_ptr<Texture>& IconAtlas();
+
+// An image of `icon` tinted `color`, placed like any node.
+UiImage& IconImage(GameObject& parent, const std::string& name, const UiPlacement& at, Icon icon,
+                   Vec4 color = Vec4(1));
+
+}  // namespace tr

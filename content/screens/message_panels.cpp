@@ -1,0 +1,47 @@
+// The two timed panels (a message for 3 s, the instructions for 4 s) and a label that hides
+// itself after a while. Nothing in the game opens them today; they take no input.
+#include "content/screens/screens.h"
+#include "content/screens/widgets.h"
+#include "platform/game_object.h"
+#include "ui/strings.h"
+#include "ui/text_error_controller.h"
+#include "ui/ui_controller.h"
+
+namespace tr {
+
+void BuildMessagePanels(GameObject& ui, UIController& c) {
+    GameObject& message =
+        screens::Card(ui, "MessagePanel", {.anchor = {0.5f, 0.62f}, .size = {960, 260}});
+    c.MessageText = Ref<UiText>(&screens::Text(message, "MessageText", {.size = {920, 220}}, ""));
+    message.SetActive(false);
+    c.MessagePanel = Ref<GameObject>(&message);
+
+    GameObject& instructions =
+        screens::Card(ui, "InstructionsPanel", {.anchor = {0.5f, 0.5f}, .size = {960, 460}});
+    const char* const lines[] = {"M_INST1", "M_INST2", "M_INST3"};
+    for (int i = 0; i < 3; ++i)
+        screens::Text(instructions, "Line",
+                      {.position = {0, 130 - 130.0f * float(i)}, .size = {920, 120}},
+                      Strings::Get(lines[i]));
+    instructions.SetActive(false);
+    c.InstructionsPanel = Ref<GameObject>(&instructions);
+
+    GameObject& error =
+        screens::Text(ui, "ErrorText", {.anchor = {0.5f, 0.7f}, .size = {1000, 120}}, "",
+                      screens::kLabelSize, Vec4(1, 0.45f, 0.4f, 1))
+            .gameObject();
+    error.AddComponent<TextErrorController>();
+    error.SetActive(false);
+}
+
+void BuildBalance(GameObject& ui, UIController& c) {
+    GameObject& balance =
+        ui::Node(ui, "Balance", {.anchor = {1, 1}, .position = {-40, -40}, .size = {470, 150}});
+    IconImage(balance, "RingIcon", {.anchor = {0, 0.5f}, .size = {110, 110}}, Icon::Ring,
+              screens::kGold);
+    c.OwnedRingsText = Ref<UiText>(
+        &screens::Text(balance, "OwnedRingsText", {.anchor = {1, 0.5f}, .size = {340, 130}}, "0x",
+                       screens::kLabelSize, screens::kGold, TextAlign::Left));
+}
+
+}  // namespace tr

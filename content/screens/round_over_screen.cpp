@@ -1,0 +1,64 @@
+// The round-over screen over the finished course: the result, the rings won, and the ways
+// on. After a win: the next level and the double-rings button; after a loss: restart. Both:
+// the level select and the skin shop. Enter or A takes the way on; Esc or B goes to the
+// level select; Space (the runner's key) plays the level again.
+#include "content/screens/screens.h"
+#include "content/screens/widgets.h"
+#include "platform/game_object.h"
+#include "ui/ui_controller.h"
+
+namespace tr {
+
+void BuildRoundOver(GameObject& ui, UIController& c) {
+    UiScreen& screen = ui::ScreenNode(ui, "RoundOver");
+    GameObject& over = screen.gameObject();
+    screens::Backdrop(over);
+    GameObject& card = screens::Card(over, "Card", {.anchor = {0.5f, 0.5f}, .size = {960, 1360}});
+
+    c.GameResult = Ref<UiText>(&screens::Text(
+        card, "GameResult", {.anchor = {0.5f, 1}, .position = {0, -60}, .size = {920, 170}}, "",
+        screens::kTitleSize, screens::kGold));
+    IconImage(card, "RingIcon", {.anchor = {0.5f, 1}, .position = {-170, -295}, .size = {130, 130}},
+              Icon::Ring, screens::kGold);
+    c.RingsWon = Ref<UiText>(&screens::Text(
+        card, "RingsWon", {.anchor = {0.5f, 1}, .position = {130, -290}, .size = {420, 140}}, "x0",
+        screens::kHeadingSize, screens::kWhite, TextAlign::Left));
+
+    // The way on: one of the two shows, at the same place.
+    const UiPlacement way_on{.anchor = {0.5f, 0.5f}, .position = {0, 60}, .size = {640, 230}};
+    UiButton& next = screens::IconButton(
+        card, "NextLevelButton", way_on, Icon::Play, [&c] { c.NextLevelPressed(); },
+        screens::kGreen);
+    UiButton& restart = screens::IconButton(
+        card, "RestartButton", way_on, Icon::Restart, [&c] { c.RestartLevelPressed(); },
+        screens::kGreen);
+
+    UiButton& extra = ui::Button(
+        card, "ExtraRingsButton",
+        {.anchor = {0.5f, 0.5f}, .position = {0, -220}, .size = {640, 190}}, "",
+        [&c] { c.DoubleRingsPressed(); }, {.color = screens::kGoldButton, .cornerRadius = 40});
+    IconImage(extra.gameObject(), "RingIcon",
+              {.anchor = {0.5f, 0.5f}, .position = {-90, 0}, .size = {120, 120}}, Icon::Ring,
+              screens::kInk);
+    c.RingsMultiplier = Ref<UiText>(
+        &screens::Text(extra.gameObject(), "RingsMultiplier",
+                       {.anchor = {0.5f, 0.5f}, .position = {70, 0}, .size = {220, 150}}, "x2",
+                       screens::kHeadingSize, screens::kInk));
+
+    UiButton& levels = screens::IconButton(
+        card, "LevelSelect", {.anchor = {0.5f, 0}, .position = {-180, 70}, .size = {300, 200}},
+        Icon::Levels, [&c] { c.BackFromRoundOverPressed(); });
+    screens::IconButton(card, "SkinShop",
+                        {.anchor = {0.5f, 0}, .position = {180, 70}, .size = {300, 200}},
+                        Icon::Shop, [&c] { c.ShowSkins(true); });
+
+    c.NextLevelButton = Ref<GameObject>(&next.gameObject());
+    c.RestartButton = Ref<GameObject>(&restart.gameObject());
+    c.ExtraRingsButton = Ref<GameObject>(&extra.gameObject());
+    screen.defaultButton = Ref<UiSelectable>(&next);
+    screen.onBack = levels.onClick;
+    over.SetActive(false);
+    c.RoundOver = Ref<GameObject>(&over);
+}
+
+}  // namespace tr

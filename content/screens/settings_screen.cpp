@@ -1,0 +1,64 @@
+// The settings panel: sound and music switches (each shows an on or an off symbol) and the
+// quality slider (levels 0 to 3), over the frozen game. Back returns to the main menu, or
+// to the level being played. Arrows or the d-pad move between the controls and move the
+// slider; Esc or B closes the panel.
+#include "content/screens/screens.h"
+#include "content/screens/widgets.h"
+#include "platform/app_settings.h"
+#include "platform/game_object.h"
+#include "ui/strings.h"
+#include "ui/ui_controller.h"
+
+namespace tr {
+namespace {
+
+// A switch with two symbols, one of which the controller shows.
+UiButton& Switch(GameObject& card, const char* name, float x, Icon on, Icon off,
+                 Ref<GameObject>& on_icon, Ref<GameObject>& off_icon,
+                 std::function<void()> toggle) {
+    UiButton& button = ui::Button(card, name, {.position = {x, 200}, .size = {320, 260}}, "",
+                                  std::move(toggle), {.color = screens::kBlue, .cornerRadius = 40});
+    const UiPlacement icon{.size = {180, 180}};
+    on_icon = Ref<GameObject>(&IconImage(button.gameObject(), "On", icon, on).gameObject());
+    off_icon = Ref<GameObject>(&IconImage(button.gameObject(), "Off", icon, off).gameObject());
+    return button;
+}
+
+}  // namespace
+
+void BuildSettings(GameObject& ui, UIController& c) {
+    UiScreen& screen = ui::ScreenNode(ui, "SettingsPanel");
+    GameObject& panel = screen.gameObject();
+    screens::Backdrop(panel);
+    GameObject& card = screens::Card(panel, "Card", {.size = {920, 1100}});
+    c.SettingsText = Ref<UiText>(&screens::Text(
+        card, "SettingsText", {.anchor = {0.5f, 1}, .position = {0, -50}, .size = {880, 150}},
+        Strings::Get("SETTINGS"), screens::kHeadingSize, screens::kGold));
+
+    Switch(card, "Sound", -190, Icon::SoundOn, Icon::SoundOff, c.SoundOnIcon, c.SoundOffIcon,
+           [&c] { c.ToggleSoundPressed(); });
+    Switch(card, "Music", 190, Icon::MusicOn, Icon::MusicOff, c.MusicOnIcon, c.MusicOffIcon,
+           [&c] { c.ToggleMusicPressed(); });
+
+    // Quality 0 (left) to 3 (right); the level is the value truncated.
+    UiSlider& quality = ui::Slider(
+        card, "QualitySlider", {.position = {0, -110}, .size = {700, 130}}, 0,
+        float(AppSettings::kQualityLevels - 1), [&c](float) { c.ChangedQualitySettings(); },
+        {.trackHeight = 30, .handleSize = 100});
+    quality.keyStep = 1;
+    for (int level = 0; level < AppSettings::kQualityLevels; ++level)
+        ui::Panel(card, "Tick",
+                  {.position = {-350 + 700.0f * float(level) / 3, -200}, .size = {18, 40}},
+                  screens::kWhite, 9);
+    c.QualitySlider = Ref<UiSlider>(&quality);
+
+    UiButton& back = screens::IconButton(
+        card, "Back", {.anchor = {0.5f, 0}, .position = {0, 70}, .size = {320, 190}}, Icon::Back,
+        [&c] { c.BackFromSettingsPressed(); }, screens::kGreen);
+    screen.defaultButton = Ref<UiSelectable>(&back);
+    screen.onBack = back.onClick;
+    panel.SetActive(false);
+    c.SettingsPanel = Ref<GameObject>(&panel);
+}
+
+}  // namespace tr

@@ -1,0 +1,74 @@
+// Play, the level select and its pages of level buttons.
+#include <string>
+
+#include "core/archon.h"
+#include "core/game_manager.h"
+#include "platform/game_object.h"
+#include "platform/ui_builder.h"
+#include "platform/ui_widgets.h"
+#include "ui/ui_controller.h"
+
+namespace tr {
+
+int UIController::PageOfBestRound(int best_round) {
+    return best_round > 999 ? MaxLevelPages - 1 : best_round / LevelsPerPage;
+}
+
+void UIController::PlayPressed() {
+    ShowMainMenu(false);
+    Show(Stats, true);
+    Click();
+    Archon& archon = Archon::Instance();
+    archon.StartGame(archon.GameManager().BestRound);
+}
+
+void UIController::EnterLevel(int level) {
+    ShowMainMenu(false);
+    ShowLevelSelect(false);
+    Show(Stats, true);
+    Archon::Instance().StartGame(level);
+}
+
+void UIController::SelectLevelPressed() {
+    ShowMainMenu(false);
+    ShowLevelSelect(true);
+    Click();
+}
+
+void UIController::ShowLevelSelect(bool show) {
+    Show(LevelSelect, show);
+    if (show) CurrentLevelPage = PageOfBestRound(Archon::Instance().GameManager().BestRound);
+    UpdateLevelSelect();
+}
+
+void UIController::UpdateLevelSelect() {
+    for (size_t j = 0; j < LevelPageButtons.size(); ++j) {
+        UiButton* button = LevelPageButtons[j].get();
+        if (!button) continue;
+        // The level number the player sees: one more than the level the button starts.
+        const int shown = LevelOnPage(CurrentLevelPage, static_cast<int>(j)) + 1;
+        if (UiText* label = ui::ButtonLabel(*button)) label->text = std::to_string(shown);
+        button->interactable = true;
+    }
+}
+
+void UIController::NextLevelPagePressed() {
+    CurrentLevelPage = CurrentLevelPage + 1 >= MaxLevelPages ? 0 : CurrentLevelPage + 1;
+    UpdateLevelSelect();
+    Click();
+}
+
+void UIController::PreviousLevelPagePressed() {
+    CurrentLevelPage = CurrentLevelPage - 1 < 0 ? MaxLevelPages - 1 : CurrentLevelPage - 1;
+    UpdateLevelSelect();
+    Click();
+}
+
+void UIController::StartLevel(int level) {
+    ShowLevelSelect(false);
+    Archon::Instance().StartGame(LevelOnPage(CurrentLevelPage, level));
+    Show(Stats, true);
+    Click();
+}
+
+}  // namespace tr

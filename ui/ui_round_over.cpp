@@ -1,0 +1,100 @@
+// The round-over screen: the result, the rings won, and the ways on (next level and double
+// rings after a win, restart after a loss, back to the level select, the skin shop).
+//
+// The screen may come up in the middle of a frame (a fatal hit is handled in the physics
+// step, before the frame's keys and touches are read); its buttons and keys, and the
+// runner's Space restart, then take input only from the next frame on: the player always
+// sees the result before anything can restart the level.
+#include <string>
+#include <vector>
+
+#include "core/archon.h"
+#include "core/game_manager.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/ui_screen.h"
+#include "platform/ui_widgets.h"
+#include "runner/player_controller.h"
+#include "ui/strings.h"
+#include "ui/ui_controller.h"
+
+namespace tr {
+
+void UIController::ShowGameOver(bool success) {
+    Show(Stats, false);
+    Show(RoundOver, true);
+    // A fatal hit arrives in the physics step, before this frame's keys and touches are read:
+    // then the screen takes input from the next frame on. Shown later in a frame (a win) or
+    // between frames, it was up before the next frame's input.
+    const long frame = engine().time().frameCount;
+    round_over_frame_ = engine().inFixedStep() ? frame : frame - 1;
+    if (engine().inFixedStep()) SetRoundOverInput(false);
+    if (success) {
+        Show(RestartButton, false);
+        Show(NextLevelButton, true);
+        SetText(RingsWon, "x" + std::to_string(Runner().GetTotalRingsWithBonus()));
+        SetText(RingsMultiplier, "x2");
+        Show(ExtraRingsButton, true);
+        SetText(GameResult, Strings::Get("WIN"));
+    } else {
+        Show(RestartButton, true);
+        Show(NextLevelButton, false);
+        SetText(RingsWon, "x0");
+        Show(ExtraRingsButton, false);
+        SetText(GameResult, Strings::Get("LOSE"));
+    }
+    // Enter and the pad's A take the way on that shows.
+    if (UiScreen* keys = RoundOver ? RoundOver->GetComponent<UiScreen>() : nullptr) {
+        const GameObject* way_on = (success ? NextLevelButton : RestartButton).get();
+        keys->defaultButton =
+            Ref<UiSelectable>(way_on ? way_on->GetComponent<UiSelectable>() : nullptr);
+    }
+}
+
+void UIController::SetRoundOverInput(bool on) {
+    round_over_input_ = on;
+    GameObject* screen = RoundOver.get();
+    if (!screen) return;
+    std::vector<UiSelectable*> controls;
+    screen->GetComponentsInChildren(controls);
+    for (UiSelectable* c : controls) c->enabled = on;
+    if (UiScreen* s = screen->GetComponent<UiScreen>()) s->enabled = on;
+}
+
+void UIController::HideRoundOver() { Show(RoundOver, false); }
+
+bool UIController::IsRoundOverVisible() const { return Visible(RoundOver); }
+
+bool UIController::RoundOverTakesInput() const {
+    return IsRoundOverVisible() && engine().time().frameCount > round_over_frame_;
+}
+
+void UIController::NextLevelPressed() {
+    Show(RoundOver, false);
+    Show(Stats, true);
+    Archon::Instance().NextRound();
+    Click();
+}
+
+void UIController::RestartLevelPressed() {
+    HideRoundOver();
+    Archon& archon = Archon::Instance();
+    archon.StartGame(archon.GameManager().Round);
+    Show(Stats, true);
+    Click();
+}
+
+void UIController::BackFromRoundOverPressed() {
+    HideRoundOver();
+    ShowLevelSelect(true);
+    Click();
+}
+
+void UIController::DoubleRingsPressed() {
+    GameManager& manager = Archon::Instance().GameManager();
+    manager.SetRings(SaturatingAdd(manager.Rings(), Runner().GetTotalRingsWithBonus()));
+    Show(ExtraRingsButton, false);
+    Click();
+}
+
+}  // namespace tr

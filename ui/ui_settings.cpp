@@ -1,0 +1,85 @@
+// The settings panel (sound, music, quality), the pause button and the HUD's jump button.
+// The game stands still while the settings are open: the time scale is 0 until they close.
+#include <cmath>
+
+#include "audio/audio.h"
+#include "core/archon.h"
+#include "core/game_manager.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/ui_widgets.h"
+#include "runner/player_controller.h"
+#include "ui/ui_controller.h"
+
+namespace tr {
+
+void UIController::ShowSettings(bool show) {
+    Show(SettingsPanel, show);
+    // The slider shows the quality level in use (the frame-rate watchdog may have changed it).
+    if (UiSlider* slider = QualitySlider.get(); slider && show)
+        slider->SetValueWithoutNotify(static_cast<float>(engine().settings().qualityLevel));
+    UpdateSettings();
+    RefreshPausedPanel();
+}
+
+void UIController::UpdateSettings() {
+    const Audio& audio = Audio::Instance();
+    Show(SoundOnIcon, audio.SoundOn());
+    Show(SoundOffIcon, !audio.SoundOn());
+    Show(MusicOnIcon, audio.MusicOn());
+    Show(MusicOffIcon, !audio.MusicOn());
+}
+
+void UIController::SettingsPressed() {
+    SetTimeScale(0);
+    ShowMainMenu(false);
+    ShowSettings(true);
+    Click();
+}
+
+void UIController::BackFromSettingsPressed() {
+    SetTimeScale(1);  // even if the pause button had stopped the game before
+    ShowSettings(false);
+    if (!Archon::Instance().GameManager().GameStarted) ShowMainMenu(true);
+    Click();
+}
+
+void UIController::ToggleSoundPressed() {
+    Audio& audio = Audio::Instance();
+    audio.SetSoundOn(!audio.SoundOn());
+    if (Archon::Instance().GameManager().GameStarted) {
+        PlayerController& runner = Runner();
+        // No footsteps during the win sequence: nothing would mute them again before the
+        // next level, and they would run on over the round-over screen and the menus.
+        if (!audio.SoundOn())
+            runner.StopFootstepsSound();
+        else if (!runner.IsWinSequence())
+            runner.StartFootstepsSound();
+    }
+    UpdateSettings();
+}
+
+void UIController::ToggleMusicPressed() {
+    Audio& audio = Audio::Instance();
+    audio.SetMusicOn(!audio.MusicOn());
+    UpdateSettings();
+}
+
+void UIController::ChangedQualitySettings() {
+    if (const UiSlider* slider = QualitySlider.get())
+        engine().settings().qualityLevel = static_cast<int>(std::trunc(slider->value()));
+}
+
+void UIController::PausePressed() {
+    Click();
+    SetTimeScale(engine().time().timeScale < 1 ? 1.0f : 0.0f);
+}
+
+void UIController::Spin180Pressed() {
+    Runner().StartJump();
+    Click();
+}
+
+void UIController::ShowPrivacyPressed() { Click(); }
+
+}  // namespace tr
