@@ -1,0 +1,138 @@
+// Every screen drawn offscreen from the real scene: each one shows its own colours where its
+// widgets stand. With TUNNEL_SCREENS_DIR set, the pictures are also written there as PNGs
+// (that is how the pictures under docs/screens/ are made).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "app/sdl_front_end.h"
+#include "content/game_scene.h"
+#include "core/archon.h"
+#include "core/game_manager.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "runner/player_controller.h"
+#include "tests/render/render_fixture.h"
+#include "ui/ui_controller.h"
+
+namespace tr::test {
+namespace {
+
+class MenuScreens : public ::testing::Test {
+  public:
+    static constexpr int kW = 540, kH = 960;  // half the reference screen
+
+    void SetUp() override {
+        Log::SetQuiet(true);
+        engine = std::make_unique<Engine>();
+        front_end = std::make_unique<SdlFrontEnd>(*engine);
+        std::string error;
+        if (!front_end->Open({true, kW, kH}, error)) GTEST_SKIP() << "no offscreen GL: " << error;
+        engine->store().SetInt("Rings", 1250);
+        BuildGameScene(*engine);
+        Frames(30);
+    }
+    void TearDown() override {
+        front_end.reset();
+        engine.reset();
+        Log::SetQuiet(false);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine->input().BeginFrame();
+            engine->Tick(1.0f / 60.0f);
+        }
+    }
+    UIController& ui() { return Archon::Instance().UIController(); }
+    GameManager& manager() { return Archon::Instance().GameManager(); }
+    void Play(int level) {
+        manager().PlayerController->gameObject().GetComponent<Rigidbody>()->enabled = false;
+        ui().EnterLevel(level);
+    }
+    // The frame as it stands, saved as `name`.png when asked to.
+    Picture Shot(const std::string& name) {
+        Frames(1);
+        Picture p;
+        EXPECT_TRUE(front_end->renderer()->ReadPixels(p.rgba, p.width, p.height));
+        if (const char* dir = std::getenv("TUNNEL_SCREENS_DIR")) {
+            front_end->renderer()->Render(engine->scene());
+            std::string error;
+            EXPECT_TRUE(front_end->SaveScreenshot(std::string(dir) + "/" + name + ".png", error))
+                << error;
+        }
+        return p;
+    }
+    // Pixels near a colour in a box given as fractions of the picture (x0, y0 from the
+    // bottom left).
+    static int Near(const Picture& p, float x0, float y0, float x1, float y1, const Vec3& c) {
+        return p.Count(int(x0 * kW), int(y0 * kH), int(x1 * kW), int(y1 * kH),
+                       [&](const Vec3& v) { return test::Near(v, c, 0.12f); });
+    }
+
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<SdlFrontEnd> front_end;
+};
+
+const Vec3 kGreen{0.12f, 0.68f, 0.3f}, kBlue{0.13f, 0.38f, 0.92f}, kGold{1.0f, 0.84f, 0.22f};
+const Vec3 kButtonGold{0.98f, 0.74f, 0.12f};
+
+TEST_F(MenuScreens, EachScreenShowsItsWidgets) {
+    const struct {
+        const char* name;
+        std::function<void(MenuScreens&)> open;
+        float x0, y0, x1, y1;  // where its telling colour must show
+        Vec3 colour;
+    } cases[] = {
+        {"main-menu", [](MenuScreens&) {}, 0.3f, 0.47f, 0.7f, 0.57f, kGreen},
+        {"level-select", [](MenuScreens& t) { t.ui().SelectLevelPressed(); }, 0.1f, 0.65f, 0.9f,
+         0.8f, kBlue},
+        {"settings", [](MenuScreens& t) { t.ui().SettingsPressed(); }, 0.35f, 0.2f, 0.65f, 0.3f,
+         kGreen},
+        {"hud",
+         [](MenuScreens& t) {
+             t.Play(0);
+             t.Frames(90);
+         },
+         0.8f, 0.03f, 0.97f, 0.2f, kBlue},
+        {"paused",
+         [](MenuScreens& t) {
+             t.Play(1);
+             t.Frames(60);
+             t.ui().PausePressed();
+         },
+         0.35f, 0.42f, 0.65f, 0.58f, kGreen},
+        {"round-over",
+         [](MenuScreens& t) {
+             t.Play(1);
+             t.Frames(60);
+             t.manager().PlayerController->SetTotalRings(40);
+             t.manager().GameOver(true);
+         },
+         0.25f, 0.36f, 0.75f, 0.44f, kButtonGold},
+        {"skin-shop",
+         [](MenuScreens& t) {
+             t.ui().ShowSkins(true);
+             t.ui().NextSkin();
+             t.ui().NextSkin();
+         },
+         0.15f, 0.09f, 0.85f, 0.16f, kButtonGold},
+        {"message", [](MenuScreens& t) { t.ui().ShowInstructions(); }, 0.1f, 0.44f, 0.9f, 0.56f,
+         Vec3(0.05f, 0.06f, 0.16f)},
+    };
+    for (const auto& c : cases) {
+        TearDown();  // a fresh game for each case
+        SetUp();
+        if (IsSkipped()) return;
+        c.open(*this);
+        const Picture p = Shot(c.name);
+        EXPECT_GT(Near(p, c.x0, c.y0, c.x1, c.y1, c.colour), 200) << c.name;
+        // The ring balance shows in the top right corner on every screen.
+        EXPECT_GT(Near(p, 0.55f, 0.9f, 1.0f, 1.0f, kGold), 100) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tr::test

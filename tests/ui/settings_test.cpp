@@ -1,0 +1,153 @@
+// The settings panel and the pause button: the time scale rules, the sound switch in the
+// menu and in a level (footsteps), the music switch, the quality slider.
+#include <cmath>
+
+#include "core/store_keys.h"
+#include "tests/ui/menu_fixture.h"
+
+namespace tr::test {
+namespace {
+
+class SettingsTest : public MenuFixture {
+  protected:
+    float TimeScale() { return engine->time().timeScale; }
+    void Play(int level) {
+        NoContacts();
+        ui().EnterLevel(level);
+        Frames(5);
+    }
+    AudioSource* Footsteps() { return runner().GetFootstepsSound().get(); }
+};
+
+enum class Step { Pause, OpenSettings, CloseSettings };
+
+TEST_F(SettingsTest, PauseAndSettingsSetTheTimeScale) {
+    const struct {
+        const char* name;
+        bool in_level;
+        std::vector<Step> steps;
+        float scale;
+        bool main_menu;
+    } cases[] = {
+        {"pause from running", true, {Step::Pause}, 0, false},
+        {"pause from paused", true, {Step::Pause, Step::Pause}, 1, false},
+        {"settings in a level", true, {Step::OpenSettings}, 0, false},
+        {"settings closed in a level", true, {Step::OpenSettings, Step::CloseSettings}, 1, false},
+        {"settings opened and closed while paused",
+         true,
+         {Step::Pause, Step::OpenSettings, Step::CloseSettings},
+         1,
+         false},
+        {"settings in the menu", false, {Step::OpenSettings}, 0, false},
+        {"settings closed in the menu", false, {Step::OpenSettings, Step::CloseSettings}, 1, true},
+    };
+    for (const auto& c : cases) {
+        TearDown();  // a fresh game for each case
+        SetUp();
+        if (c.in_level) Play(2);
+        for (Step s : c.steps) {
+            if (s == Step::Pause) ui().PausePressed();
+            if (s == Step::OpenSettings) ui().SettingsPressed();
+            if (s == Step::CloseSettings) ui().BackFromSettingsPressed();
+        }
+        EXPECT_EQ(TimeScale(), c.scale) << c.name;
+        EXPECT_EQ(Shown(ui().MainMenu), c.main_menu) << c.name;
+        EXPECT_EQ(Shown(ui().Stats), c.in_level) << c.name << ": the HUD stays in a level";
+    }
+}
+
+TEST_F(SettingsTest, NothingMovesWhilePausedAndEscResumes) {
+    Play(0);
+    const float before = runner().Distance;
+    driver->PressKey(Key::Escape);  // the HUD's back: pause
+    ASSERT_EQ(TimeScale(), 0.0f);
+    EXPECT_TRUE(Shown(ui().PausedPanel));
+    Frames(30);
+    const float paused_at = runner().Distance;
+    Frames(30);
+    EXPECT_EQ(runner().Distance, paused_at) << "nothing moves while paused";
+    driver->PressKey(Key::Escape);  // the pause panel's back: resume
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_FALSE(Shown(ui().PausedPanel));
+    Frames(10);
+    EXPECT_GT(runner().Distance, before);
+}
+
+TEST_F(SettingsTest, SoundSwitchInTheMenuChangesTheSettingAndTheIconsOnly) {
+    ui().SettingsPressed();
+    ASSERT_TRUE(Shown(ui().SoundOnIcon));
+    Tap(ui().SettingsPanel, "Sound");
+    EXPECT_FALSE(audio().SoundOn());
+    EXPECT_EQ(store->GetInt(store_keys::kSoundOn), 0);
+    EXPECT_FALSE(Shown(ui().SoundOnIcon));
+    EXPECT_TRUE(Shown(ui().SoundOffIcon));
+    EXPECT_EQ(Footsteps(), nullptr) << "no footsteps in the menu";
+    Tap(ui().SettingsPanel, "Sound");
+    EXPECT_TRUE(audio().SoundOn());
+    EXPECT_TRUE(Shown(ui().SoundOnIcon));
+    EXPECT_EQ(Footsteps(), nullptr);
+}
+
+TEST_F(SettingsTest, SoundSwitchInALevelStopsAndRestartsTheFootsteps) {
+    Play(1);
+    AudioSource* steps = Footsteps();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(steps->volume(), 1.0f);
+    Tap(ui().Stats, "Settings");
+    Tap(ui().SettingsPanel, "Sound");
+    EXPECT_EQ(steps->volume(), 0.0f);
+    Tap(ui().SettingsPanel, "Sound");
+    EXPECT_EQ(steps->volume(), 1.0f);
+    Tap(ui().SettingsPanel, "Back");
+    EXPECT_TRUE(Shown(ui().Stats));
+    EXPECT_FALSE(Shown(ui().MainMenu));
+}
+
+TEST_F(SettingsTest, SoundBackOnDuringTheWinSequenceLeavesNoFootstepsOnTheRoundOverScreen) {
+    Play(0);
+    runner().Distance =
+        manager().TunnelGenerator->GetMaxDistance() - TunnelGenerator::SegmentLength - 0.01f;
+    Frame();
+    ASSERT_TRUE(runner().IsWinSequence());
+    ui().SettingsPressed();  // the HUD's settings button still works here
+    ui().ToggleSoundPressed();
+    ui().ToggleSoundPressed();
+    ui().BackFromSettingsPressed();
+    ASSERT_TRUE(audio().SoundOn());
+    for (int i = 0; i < 600 && !manager().IsGameOver; ++i) Frame();
+    ASSERT_TRUE(ui().IsRoundOverVisible());
+    Frames(30);
+    for (const Ref<AudioSource>& s : audio().Sources)
+        if (s->isPlaying() && s->clip() == audio().Clip(eClip::Footsteps)) {
+            EXPECT_EQ(s->volume(), 0.0f) << "footsteps heard over the round-over screen";
+        }
+}
+
+TEST_F(SettingsTest, MusicSwitchStartsAndStopsTheMusic) {
+    ui().SettingsPressed();
+    Tap(ui().SettingsPanel, "Music");
+    EXPECT_FALSE(audio().Music->isPlaying());
+    EXPECT_TRUE(Shown(ui().MusicOffIcon));
+    EXPECT_FALSE(Shown(ui().MusicOnIcon));
+    EXPECT_FALSE(store->HasKey("MusicOn")) << "not saved";
+    Tap(ui().SettingsPanel, "Music");
+    EXPECT_TRUE(audio().Music->isPlaying());
+    EXPECT_TRUE(Shown(ui().MusicOnIcon));
+}
+
+TEST_F(SettingsTest, QualitySliderSelectsItsValueTruncated) {
+    const struct {
+        float value;
+        int level;
+    } cases[] = {{1.9f, 1}, {0.2f, 0}, {2.5f, 2}, {3.0f, 3}, {0.99f, 0}};
+    ui().SettingsPressed();
+    for (const auto& c : cases) {
+        engine->settings().qualityLevel = -1;
+        ui().QualitySlider->SetValue(c.value);
+        EXPECT_EQ(engine->settings().qualityLevel, c.level) << c.value;
+    }
+    EXPECT_FALSE(store->HasKey("Quality")) << "not saved";
+}
+
+}  // namespace
+}  // namespace tr::test
