@@ -3,6 +3,7 @@
 // Set TR_PRINT_LOOK=1 to print the current frame's table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +12,9 @@
 #include "core/game_manager.h"
 #include "platform/camera.h"
 #include "runner/player_controller.h"
-#include "track/tunnel_generator.h"
 #include "tests/render/game_frame_fixture.h"
+#include "track/tunnel_generator.h"
+#include "ui/ui_controller.h"
 
 namespace tr::test {
 namespace {
@@ -45,7 +47,10 @@ const Look kBefore = {{
 #include "tests/render/high_frame_look_before.inc"
 }};
 // clang-format on
-const std::array<bool, kCols * kRows> kMended = {};
+const std::array<bool, kCols* kRows> kMended = {};
+// Regions that held the labels of the first HUD (the table was drawn with it); that HUD is
+// gone and the screens are left out of this picture, so these regions are not compared.
+constexpr std::array<int, 5> kUnderTheOldHud = {0, 4, 5, 8, 9};
 
 TEST_F(GameFrame, HighFrameKeepsItsLook) {
     Archon::Instance().StartGame(24);
@@ -58,6 +63,8 @@ TEST_F(GameFrame, HighFrameKeepsItsLook) {
     cam.horizontalFieldOfView = 0;
     cam.fieldOfView = 60;
     cam.lensShift = Vec2(0);
+    // The 3D picture is what this test guards: the screens over it are drawn elsewhere.
+    Archon::Instance().UIController().gameObject().SetActive(false);
     Frames(30);
     const Look now = RegionMeans(Draw());
     if (std::getenv("TR_PRINT_LOOK")) {
@@ -69,6 +76,9 @@ TEST_F(GameFrame, HighFrameKeepsItsLook) {
     constexpr int kTolerance = 8;
     for (int i = 0; i < kCols * kRows; ++i)
         for (int k = 0; k < 3; ++k) {
+            if (std::find(kUnderTheOldHud.begin(), kUnderTheOldHud.end(), i) !=
+                kUnderTheOldHud.end())
+                continue;
             const int d = int(now[i][k]) - int(kBefore[i][k]);
             if (kMended[i])
                 EXPECT_GE(d, -kTolerance) << "region " << i << " channel " << k;

@@ -7,44 +7,24 @@
 #include <functional>
 #include <string>
 
-#include "app/sdl_front_end.h"
-#include "content/game_scene.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/physics.h"
 #include "runner/player_controller.h"
-#include "tests/render/render_fixture.h"
+#include "tests/render/game_frame_fixture.h"
 #include "ui/ui_controller.h"
 
 namespace tr::test {
 namespace {
 
-class MenuScreens : public ::testing::Test {
+class MenuScreens : public OffscreenGame {
   public:
     static constexpr int kW = 540, kH = 960;  // half the reference screen
 
     void SetUp() override {
-        Log::SetQuiet(true);
-        engine = std::make_unique<Engine>();
-        front_end = std::make_unique<SdlFrontEnd>(*engine);
-        std::string error;
-        if (!front_end->Open({true, kW, kH}, error)) GTEST_SKIP() << "no offscreen GL: " << error;
-        engine->store().SetInt("Rings", 1250);
-        BuildGameScene(*engine);
-        Frames(30);
-    }
-    void TearDown() override {
-        front_end.reset();
-        engine.reset();
-        Log::SetQuiet(false);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            engine->input().BeginFrame();
-            engine->Tick(1.0f / 60.0f);
-        }
+        Open(kW, kH, [](Engine& e) { e.store().SetInt("Rings", 1250); });
+        if (Ready()) Frames(30);
     }
     UIController& ui() { return Archon::Instance().UIController(); }
     GameManager& manager() { return Archon::Instance().GameManager(); }
@@ -71,9 +51,6 @@ class MenuScreens : public ::testing::Test {
         return p.Count(int(x0 * kW), int(y0 * kH), int(x1 * kW), int(y1 * kH),
                        [&](const Vec3& v) { return test::Near(v, c, 0.12f); });
     }
-
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<SdlFrontEnd> front_end;
 };
 
 const Vec3 kGreen{0.12f, 0.68f, 0.3f}, kBlue{0.13f, 0.38f, 0.92f}, kGold{1.0f, 0.84f, 0.22f};
@@ -119,13 +96,13 @@ TEST_F(MenuScreens, EachScreenShowsItsWidgets) {
              t.ui().NextSkin();
          },
          0.15f, 0.09f, 0.85f, 0.16f, kButtonGold},
-        {"message", [](MenuScreens& t) { t.ui().ShowInstructions(); }, 0.1f, 0.44f, 0.9f, 0.56f,
-         Vec3(0.05f, 0.06f, 0.16f)},
+        {"instructions", [](MenuScreens& t) { t.ui().ShowInstructions(); }, 0.1f, 0.44f, 0.9f,
+         0.56f, Vec3(0.05f, 0.06f, 0.16f)},
     };
     for (const auto& c : cases) {
         TearDown();  // a fresh game for each case
         SetUp();
-        if (IsSkipped()) return;
+        if (!Ready()) return;
         c.open(*this);
         const Picture p = Shot(c.name);
         EXPECT_GT(Near(p, c.x0, c.y0, c.x1, c.y1, c.colour), 200) << c.name;
