@@ -20,7 +20,7 @@ void BM_MenuFrame(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) world.Frame();
     // The game's own screens stay out of both frames: only the bench screen differs.
     UIController& game_ui = Archon::Instance().UIController();
-    game_ui.enabled = false;  // it would show its title screen again
+    game_ui.enabled = false;
     for (const auto& child : game_ui.gameObject().transform().children()) child->SetActive(false);
     GameObject& menu = BuildMenuScreen(world.engine->scene(), state.range(0) == 1);
     for (int i = 0; i < 10; ++i) world.Frame();
@@ -45,7 +45,38 @@ void BM_MenuFrame(benchmark::State& state) {
     state.counters["sprites"] = double(world.front_end->renderer()->stats().sprites);
 }
 
+// The game's own main menu (argument 0) or level select (1), with the ring balance over it,
+// against the same menu-course frame with the whole screen layer hidden.
+void BM_GameScreens(benchmark::State& state) {
+    RenderWorld world;
+    if (!world.ok) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    for (int i = 0; i < 10; ++i) world.Frame();
+    GameObject& ui = Archon::Instance().UIController().gameObject();
+    const std::string screen = state.range(0) == 0 ? "MainMenu" : "LevelSelect";
+    std::vector<double> with_ms, without_ms, with_cpu, without_cpu;
+    for (auto _ : state) {
+        for (const bool show : {true, false}) {
+            // The canvas is the UI object itself: hiding its children hides every screen.
+            for (const auto& child : ui.transform().children())
+                child->SetActive(show && (child->name() == screen || child->name() == "Balance"));
+            TimeOneFrame(world, show ? with_ms : without_ms, show ? with_cpu : without_cpu);
+        }
+    }
+    state.counters["menu_ms"] = Median(with_ms);
+    state.counters["bare_ms"] = Median(without_ms);
+    state.counters["ratio_wall"] = Median(with_ms) / Median(without_ms);
+    state.counters["ratio_cpu"] = Median(with_cpu) / Median(without_cpu);
+}
+
 }  // namespace
 }  // namespace tr::bench
 
 BENCHMARK(tr::bench::BM_MenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(tr::bench::BM_GameScreens)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);

@@ -13,7 +13,7 @@ namespace tr {
 void BuildLevelSelect(GameObject& ui, UIController& c) {
     UiScreen& screen = ui::ScreenNode(ui, "LevelSelect");
     GameObject& page = screen.gameObject();
-    screens::Backdrop(page);
+    // No dim over the whole screen: a full-screen blend costs about as much as the grid.
     IconImage(page, "Heading", {.anchor = {0, 1}, .position = {60, -50}, .size = {140, 140}},
               Icon::Levels, screens::kGold);
     c.LevelSelectText = Ref<UiText>(
