@@ -12,6 +12,7 @@
 
 #include "platform/sqlite_store.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/run_program.h"
 #include "tests/support/test_dir.h"
 
 namespace tr {
@@ -19,27 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-Result RunProgram(const std::string& args) {
-    const fs::path dir = fs::temp_directory_path() / ("tr-cli-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string out = (dir / "out").string(), err = (dir / "err").string();
-    const std::string cmd = std::string(TUNNEL_BINARY) + " " + args + " >" + out + " 2>" + err;
-    const int status = std::system(cmd.c_str());
-    auto slurp = [](const std::string& p) {
-        std::ifstream f(p);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        return ss.str();
-    };
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(out), slurp(err)};
-}
-
-int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+using Result = test::ProgramResult;
+using test::Lines;
+using test::RunProgram;
 
 TEST(CommandLine, BadValuesGetOneLineAndExitCodeTwo) {
     const fs::path file = fs::temp_directory_path() / ("tr-cli-file-" + std::to_string(::getpid()));
