@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SETUP_STAMP := build/.setup-done
 
-.PHONY: play test bench bench-render bench-build setup build build-asan clean
+.PHONY: play test bench bench-render bench-build setup build build-asan clean pilot-report
 
 setup:
 	@./scripts/setup
@@ -38,6 +38,11 @@ bench: bench-build
 # against the no-shading floor of the same run (README, "Rendering speed").
 bench-render: bench-build
 	@./scripts/bench-render build-bench $(or $(ROUNDS),3)
+
+# The pilot's table: every level index 0-63 played once at 1/60 s and at 1/30 s, in parallel.
+pilot-report: build
+	@./scripts/pilot-report build/tunnel-runner 0 63 0.016666667
+	@./scripts/pilot-report build/tunnel-runner 0 63 0.033333333
 
 clean:
 	rm -rf build build-asan build-bench

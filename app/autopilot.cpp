@@ -24,6 +24,7 @@ constexpr int kAngles = 19;         // the fan of wall angles tried
 constexpr float kTurnRate = 2.0f;   // radians per second with an arrow key held
 constexpr float kProbe = 6.5f;      // the runner's contact sphere (4) and a margin
 constexpr float kDeadBand = 0.05f;  // the drift after releasing a key, radians
+constexpr int kResultFrames = 30;   // frames spent on the round-over screen
 
 // The jump phase t seconds from now, starting at `phase` moving by `dir` per second.
 float PhaseAfter(float phase, float dir, float t) {
@@ -158,6 +159,14 @@ float Autopilot::Score(const PlayerController& player, float angle, bool jump_no
     return cost;
 }
 
+void Autopilot::PressOn(Input& input, const UIController& ui) {
+    // On the round-over screen Return goes on: the next level after a win, the same one
+    // again after a loss. A moment's look at the result first, as a player would.
+    const bool round_over = ui.IsRoundOverVisible() && !ui.IsPaused();
+    wait_ = round_over ? wait_ + 1 : 0;
+    input.SetKey(Key::Return, round_over && wait_ == kResultFrames);
+}
+
 void Autopilot::Feed(Engine& engine) {
     Input& input = engine.input();
     if (!Archon::Exists()) return;
@@ -172,8 +181,10 @@ void Autopilot::Feed(Engine& engine) {
         input.SetKey(Key::Right, false);
         input.SetKey(Key::Space, false);
         space_held_ = false;
+        PressOn(input, archon.UIController());
         return;
     }
+    wait_ = 0;
 
     Gather(*track, player->Distance);
     SampleTrack(*track, player->Distance);

@@ -7,7 +7,8 @@
 // steps along the track and scores it: touching an obstacle is bad, the sooner the worse;
 // rings, gold and shields on the way are good; a wall costs rings, not the run, so it counts
 // half; turning and straying from the bottom cost a little. It then holds the arrow key towards the
-// best path's angle and presses Space when that path jumps. It never touches the menus.
+// best path's angle and presses Space when that path jumps. When a run ends it presses Return
+// on the round-over screen: on to the next level after a win, the same level after a loss.
 #include <vector>
 
 #include "platform/collider.h"
@@ -16,8 +17,10 @@
 namespace tr {
 
 class Engine;
+class Input;
 class PlayerController;
 class TunnelGenerator;
+class UIController;
 
 class Autopilot {
   public:
@@ -44,6 +47,7 @@ class Autopilot {
         float base;   // base radius there
         Vec3 probe;   // the path being scored: the runner's centre there
     };
+    void PressOn(Input& input, const UIController& ui);
     void Gather(const TunnelGenerator& track, float distance);
     void SampleTrack(const TunnelGenerator& track, float distance);
     void Reach();
@@ -55,6 +59,7 @@ class Autopilot {
     float target_ = 0;
     bool jump_ = false;
     bool space_held_ = false;
+    int wait_ = 0;  // frames on the round-over screen
 };
 
 }  // namespace tr

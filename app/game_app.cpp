@@ -1,11 +1,13 @@
 #include "app/game_app.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 
 #include "app/autopilot.h"
 #include "app/quit_signals.h"
+#include "app/replay.h"
 #include "app/sdl_front_end.h"
 #include "content/game_scene.h"
 #include "core/archon.h"
@@ -14,6 +16,8 @@
 #include "platform/log.h"
 #include "platform/openal_sound_device.h"
 #include "platform/sqlite_store.h"
+#include "runner/player_controller.h"
+#include "track/tunnel_generator.h"
 #include "track/level.h"
 #include "ui/ui_controller.h"
 
@@ -50,17 +54,68 @@ bool GameApp::Init() {
 
     BuildGameScene(*engine_);
     if (options_.autoplay) autopilot_ = std::make_unique<Autopilot>();
+    if (!options_.record.empty()) {
+        recorder_ = std::make_unique<ReplayWriter>();
+        std::string error;
+        if (!recorder_->Open(options_.record, options_.level, options_.dt, error)) {
+            Log::Error(error);
+            return false;
+        }
+    }
     return true;
 }
 
 void GameApp::Frame(float dt) {
     if (autopilot_) autopilot_->Feed(*engine_);  // over whatever the keyboard gave
+    if (recorder_) {
+        InputFrame input = InputFrame::From(engine_->input());
+        input.dt = std::min(dt, Time::kMaxFrame);  // what the engine will play
+        recorder_->Add(input);
+    }
     engine_->Tick(dt);
+    ++frame_;
     // The scene starts in the first frame (menu course); the requested level replaces it.
     if (options_.level && !level_started_) {
         level_started_ = true;
         Archon::Instance().UIController().EnterLevel(LevelIndexFromShown(*options_.level));
     }
+    WatchRun();
+}
+
+void GameApp::ReplayFrame(const InputFrame& input) {
+    engine_->input().BeginFrame();
+    input.ApplyTo(engine_->input());
+    Frame(input.dt);
+}
+
+void GameApp::WatchRun() {
+    if (!Archon::Exists()) return;
+    const GameManager& manager = Archon::Instance().GameManager();
+    const PlayerController* player = manager.PlayerController.get();
+    if (!player) return;
+    if (manager.GameStarted) {
+        in_run_ = true;
+        // A lost run ends at 0: keep what the runner held before the last hit.
+        run_rings_ = player->TotalRings();
+        return;
+    }
+    if (in_run_ && manager.IsGameOver) {
+        in_run_ = false;
+        ++runs_ended_;
+        const bool won = Archon::Instance().UIController().lastGameOverSuccess;
+        PrintResult(won ? "won" : "lost", won ? player->TotalRings() : run_rings_);
+    }
+}
+
+void GameApp::PrintResult(const char* outcome, int rings) {
+    const GameManager& manager = Archon::Instance().GameManager();
+    const PlayerController& player = *manager.PlayerController;
+    const TunnelGenerator* track = manager.TunnelGenerator.get();
+    std::printf("result level=%lld outcome=%s rings=%d distance=%.1f finish=%.1f frame=%ld\n",
+                static_cast<long long>(ShownLevel(manager.Round)), outcome, rings,
+                static_cast<double>(player.Distance),
+                track ? static_cast<double>(track->GetMaxDistance()) : 0.0, frame_);
+    std::fflush(stdout);
 }
 
 void GameApp::Quit() {
@@ -109,15 +164,17 @@ std::string ScreenshotPath(const std::string& dir) {
 int GameApp::RunHeadless() {
     SdlFrontEnd front_end(*engine_);
     std::string error;
-    const bool rendering = front_end.Open({true, options_.width, options_.height}, error);
-    if (!rendering)
+    const bool rendering =
+        !options_.no_render && front_end.Open({true, options_.width, options_.height}, error);
+    if (!rendering && !options_.no_render)
         Log::Warning("no offscreen rendering (" + error + "): the game runs without pictures");
 
     const long frames = options_.frames.value_or(kDefaultHeadlessFrames);
-    for (long i = 0; i < frames && !StopRequested(); ++i) {
+    for (long i = 0; i < frames && !Stopping(); ++i) {
         engine_->input().BeginFrame();
         Frame(options_.dt);
     }
+    if (in_run_) PrintResult("unfinished", run_rings_);
     int code = 0;
     if (!options_.screenshot.empty()) {
         if (!rendering) {
@@ -128,6 +185,35 @@ int GameApp::RunHeadless() {
             code = 1;
         }
     }
+    Quit();
+    return code;
+}
+
+bool GameApp::Stopping() {
+    return StopRequested() || (options_.runs && runs_ended_ >= *options_.runs);
+}
+
+int GameApp::RunReplay(const Replay& replay) {
+    if (replay.version != TUNNEL_VERSION)
+        Log::Warning("the replay was recorded by version " + replay.version + ", this is " +
+                     TUNNEL_VERSION + ": the run may go differently");
+    options_.level = replay.level;
+    options_.dt = replay.dt;
+    std::string error;
+    SdlFrontEnd front_end(*engine_);
+    // Pictures only when one is asked for: the outcome does not depend on them.
+    if (!options_.screenshot.empty() &&
+        !front_end.Open({true, options_.width, options_.height}, error)) {
+        Log::Error("cannot write the screenshot " + options_.screenshot + ": " + error);
+        return 1;
+    }
+    ReplayCursor cursor(replay);
+    const long frames = std::min(replay.length, options_.frames.value_or(replay.length));
+    for (long i = 0; i < frames && !Stopping(); ++i) ReplayFrame(cursor.Next());
+    if (in_run_) PrintResult("unfinished", run_rings_);
+    std::printf("replay frames=%ld runs=%ld\n", frame_, runs_ended_);
+    int code = 0;
+    if (!options_.screenshot.empty() && !WriteScreenshot(front_end, options_.screenshot)) code = 1;
     Quit();
     return code;
 }
@@ -147,7 +233,7 @@ int GameApp::RunWindowed() {
         engine_->input().BeginFrame();
         const FrontEndRequests req = front_end.PumpEvents();
         if (req.fullscreen) front_end.ToggleFullscreen();
-        const bool asked = req.quit || StopRequested();
+        const bool asked = req.quit || Stopping();
         quit = asked;
         if (!quit) {
             const auto now = Clock::now();

@@ -16,6 +16,9 @@ namespace tr {
 
 class Autopilot;
 class Engine;
+class ReplayWriter;
+struct InputFrame;
+struct Replay;
 
 class GameApp {
   public:
@@ -26,7 +29,10 @@ class GameApp {
     // on stderr already).
     bool Init();
     // One frame of `dt` seconds; starts the requested level after the scene's first frame.
+    // Each run that ends prints one result line on stdout (see PrintResult).
     void Frame(float dt);
+    // One frame of recorded input instead of the keyboard's and the pilot's.
+    void ReplayFrame(const InputFrame& input);
     // A clean quit: saves the progress if it changed since the last save.
     void Quit();
     // Runs the headless loop: --frames frames (default kDefaultHeadlessFrames) of --dt,
@@ -36,6 +42,11 @@ class GameApp {
     // Runs in a window until the player quits (close button, Ctrl+Q) or --frames frames
     // have run. Exit code 1 when no window can be opened.
     int RunWindowed();
+    // Plays a replay headless, at its level and frame times, and prints each run's result.
+    int RunReplay(const Replay& replay);
+
+    // Runs that have ended (won or lost) since the start.
+    long runsEnded() const { return runs_ended_; }
 
     Engine& engine() { return *engine_; }
     const Options& options() const { return options_; }
@@ -44,10 +55,20 @@ class GameApp {
     static constexpr long kDefaultHeadlessFrames = 600;
 
   private:
+    bool Stopping();
+    // "result level=N outcome=won|lost|unfinished rings=R distance=D finish=F frame=K"
+    void PrintResult(const char* outcome, int rings);
+    void WatchRun();
+
     Options options_;
     std::string data_dir_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Autopilot> autopilot_;  // --autoplay
+    std::unique_ptr<ReplayWriter> recorder_;  // --record
+    long frame_ = 0;
+    long runs_ended_ = 0;
+    bool in_run_ = false;  // a level is being played (GameStarted seen)
+    int run_rings_ = 0;    // the rings before the frame that ended the run
     bool level_started_ = false;
     bool quit_ = false;
 };

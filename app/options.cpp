@@ -89,12 +89,18 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
                  "tunnel-runner"};
     app.set_version_flag("--version", std::string("tunnel-runner ") + TUNNEL_VERSION);
 
-    std::string level_text, frames_text, dt_text, size_text, platform_text;
+    std::string level_text, frames_text, runs_text, dt_text, size_text, platform_text;
     app.add_flag("--headless", out.headless, "no window: render offscreen, no display needed");
+    app.add_flag("--no-render", out.no_render,
+                 "headless without drawing (no screenshot): the game alone, much faster");
     app.add_option("--frames", frames_text, "stop after N frames");
     app.add_option("--dt", dt_text, "fixed frame time in seconds, 0.001 to 0.1 (default 1/60)");
     app.add_option("--level", level_text, "start level N (1 is the first) instead of the menu");
     app.add_flag("--autoplay", out.autoplay, "the built-in pilot plays");
+    app.add_option("--runs", runs_text, "stop after N runs have ended (won or lost)");
+    app.add_option("--record", out.record, "write the input frame by frame to a replay file");
+    app.add_option("--replay", out.replay,
+                   "play a replay file headless (its level and frame time) and print the outcome");
     app.add_option("--screenshot", out.screenshot, "write a PNG of the last frame");
     app.add_option("--size", size_text, "window or offscreen size, WxH (default 720x1280)");
     CLI::Option* data_dir = app.add_option("--data-dir", out.dataDir,
@@ -143,6 +149,23 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
             ParseWhole(frames_text, 1, std::numeric_limits<long>::max(), number);
         if (!why.empty()) return fail("--frames: " + why);
         out.frames = static_cast<long>(number);
+    }
+    if (out.no_render && !out.headless && out.replay.empty())
+        return fail("--no-render needs --headless");
+    if (out.no_render && !out.screenshot.empty())
+        return fail("--no-render draws nothing to take a --screenshot of");
+    if (!runs_text.empty()) {
+        const std::string why = ParseWhole(runs_text, 1, std::numeric_limits<long>::max(), number);
+        if (!why.empty()) return fail("--runs: " + why);
+        out.runs = static_cast<long>(number);
+    }
+    if (!out.replay.empty()) {
+        // The file says what was played and how fast; the input is its own.
+        if (out.autoplay) return fail("--replay plays the recorded input: drop --autoplay");
+        if (!level_text.empty() || !dt_text.empty())
+            return fail("--replay takes the level and the frame time from the file");
+        if (!out.record.empty()) return fail("--replay and --record cannot go together");
+        out.headless = true;
     }
     if (!dt_text.empty()) {
         const std::string why = ParseFrameTime(dt_text, out.dt);

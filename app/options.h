@@ -10,10 +10,14 @@ namespace tr {
 
 struct Options {
     bool headless = false;
+    bool no_render = false;  // headless without drawing: the game alone, much faster
     std::optional<long> frames;  // stop after this many frames
     float dt = 1.0f / 60.0f;     // fixed frame time of the headless run
     std::optional<int> level;    // as shown to the player: 1 is the first level
     bool autoplay = false;
+    std::optional<long> runs;  // stop after this many runs have ended (won or lost)
+    std::string record;        // write the input to this replay file
+    std::string replay;        // play this replay file headless
     std::string screenshot;  // PNG of the last frame
     int width = 720, height = 1280;
     std::string dataDir;   // empty: the default

@@ -1,0 +1,195 @@
+// Replay files: what is written reads back frame by frame, bad files are refused with the
+// line at fault, and a pilot's run played back ends exactly as it did.
+#include "app/replay.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/run_program.h"
+#include "tests/support/test_dir.h"
+
+namespace tr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReplayFile : public ::testing::Test {
+  protected:
+    void SetUp() override { dir = test::FreshTestDir("tr-replay-"); }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Write(const std::string& text) {
+        const std::string path = (dir / "run.rep").string();
+        std::ofstream(path) << text;
+        return path;
+    }
+    fs::path dir;
+};
+
+constexpr const char* kHead = "tunnel-runner replay 1\nversion 0.1.0\nlevel 3\ndt 0.02\n";
+
+TEST_F(ReplayFile, WrittenFramesReadBackTheSame) {
+    const std::string path = (dir / "w.rep").string();
+    std::string error;
+    std::vector<InputFrame> played(5);
+    played[1].keys[static_cast<size_t>(Key::Left)] = true;
+    played[2] = played[1];
+    played[2].keys[static_cast<size_t>(Key::Space)] = true;
+    played[2].touches.push_back({7, TouchPhase::Moved, {10.5f, 20.25f}, {-3, 4}});
+    played[3] = played[1];
+    played[3].dt = 0.0333f;
+    played[3].pad[static_cast<size_t>(PadButton::Start)] = true;
+    played[3].axes[1] = -0.75f;
+    played[3].pads = 1;
+    played[4].mouse = {100, 200};
+    played[4].mouse_held = true;
+    {
+        ReplayWriter writer;
+        ASSERT_TRUE(writer.Open(path, 12, 1.0f / 60, error)) << error;
+        for (InputFrame f : played) {
+            if (f.dt == InputFrame{}.dt) f.dt = 1.0f / 60;
+            writer.Add(f);
+        }
+    }
+    const std::optional<Replay> replay = LoadReplay(path, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->level, 12);
+    EXPECT_EQ(replay->dt, 1.0f / 60);
+    ASSERT_EQ(replay->length, 5);
+    ReplayCursor cursor(*replay);
+    for (size_t n = 0; n < played.size(); ++n) {
+        const InputFrame& got = cursor.Next();
+        const InputFrame& want = played[n];
+        EXPECT_EQ(got.keys, want.keys) << "frame " << n;
+        EXPECT_EQ(got.pad, want.pad) << "frame " << n;
+        EXPECT_EQ(got.axes, want.axes) << "frame " << n;
+        EXPECT_EQ(got.pads, want.pads) << "frame " << n;
+        EXPECT_EQ(got.mouse, want.mouse) << "frame " << n;
+        EXPECT_EQ(got.mouse_held, want.mouse_held) << "frame " << n;
+        EXPECT_EQ(got.dt, n == 3 ? 0.0333f : 1.0f / 60) << "frame " << n;
+        ASSERT_EQ(got.touches.size(), want.touches.size()) << "frame " << n;
+        for (size_t t = 0; t < got.touches.size(); ++t) {
+            EXPECT_EQ(got.touches[t].fingerId, 7);
+            EXPECT_EQ(got.touches[t].phase, TouchPhase::Moved);
+            EXPECT_EQ(got.touches[t].position, Vec2(10.5f, 20.25f));
+            EXPECT_EQ(got.touches[t].deltaPosition, Vec2(-3, 4));
+        }
+    }
+}
+
+// A state holds until its next line; a touch lasts one frame; frames after the last line
+// up to the end keep the last state.
+TEST_F(ReplayFile, StatesCarryAndTouchesDoNot) {
+    std::string error;
+    const std::optional<Replay> replay = LoadReplay(
+        Write(std::string(kHead) +
+              "# a comment\n1 keys Right\n1 touch 0 began 5 6 0 0\n3 keys -\n4 keys A D\nend 6\n"),
+        error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->level, 3);
+    EXPECT_EQ(replay->dt, 0.02f);
+    ASSERT_EQ(replay->length, 6);
+    ReplayCursor cursor(*replay);
+    const bool right[] = {false, true, true, false, false, false};
+    const bool a_and_d[] = {false, false, false, false, true, true};
+    const size_t touches[] = {0, 1, 0, 0, 0, 0};
+    for (int n = 0; n < 6; ++n) {
+        const InputFrame& f = cursor.Next();
+        EXPECT_EQ(f.keys[static_cast<size_t>(Key::Right)], right[n]) << "frame " << n;
+        EXPECT_EQ(f.keys[static_cast<size_t>(Key::A)], a_and_d[n]) << "frame " << n;
+        EXPECT_EQ(f.keys[static_cast<size_t>(Key::D)], a_and_d[n]) << "frame " << n;
+        EXPECT_EQ(f.touches.size(), touches[n]) << "frame " << n;
+        EXPECT_EQ(f.dt, 0.02f);
+    }
+}
+
+TEST_F(ReplayFile, MenuStartHasNoLevel) {
+    std::string error;
+    const auto replay = LoadReplay(
+        Write("tunnel-runner replay 1\nversion 0.1.0\nlevel menu\ndt 0.02\nend 0\n"), error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_FALSE(replay->level);
+    EXPECT_EQ(replay->length, 0);
+}
+
+TEST_F(ReplayFile, BadFilesNameTheLineAtFault) {
+    const struct {
+        std::string text;
+        int line;
+    } cases[] = {
+        {"", 0},
+        {"tunnel-runner replay 2\n", 1},
+        {"hello\n", 1},
+        {std::string(kHead) + "0 keys Left\n", 5},  // cut short: no end line
+        {std::string(kHead) + "0 keys Jump\nend 1\n", 5},
+        {std::string(kHead) + "5 keys Left\n2 keys -\nend 9\n", 6},
+        {std::string(kHead) + "5 keys Left\nend 5\n", 6},
+        {std::string(kHead) + "end 3\n0 keys Left\n", 6},
+        {std::string(kHead) + "x keys Left\nend 1\n", 5},
+        {std::string(kHead) + "-1 keys Left\nend 1\n", 5},
+        {std::string(kHead) + "99999999999999999999 keys Left\nend 1\n", 5},
+        {std::string(kHead) + "end 100000001\n", 5},
+        {std::string(kHead) + "0 axes 0 2 0 0\nend 1\n", 5},
+        {std::string(kHead) + "0 axes nan 0 0 0\nend 1\n", 5},
+        {std::string(kHead) + "0 mouse 1 2 sideways\nend 1\n", 5},
+        {std::string(kHead) + "0 touch 0 began 1 2 3\nend 1\n", 5},
+        {std::string(kHead) + "0 touch 0 flying 1 2 3 4\nend 1\n", 5},
+        {std::string(kHead) + "0 dt 0.5\nend 1\n", 5},
+        {std::string(kHead) + "0 pads -1\nend 1\n", 5},
+        {std::string(kHead) + "0 jump\nend 1\n", 5},
+        {"tunnel-runner replay 1\nversion 0.1.0\nlevel 0\ndt 0.02\nend 1\n", 3},
+        {"tunnel-runner replay 1\nversion 0.1.0\nlevel 3\ndt 1e-40\nend 1\n", 4},
+        {"tunnel-runner replay 1\nversion 0.1.0\nlevel 3\ndt inf\nend 1\n", 4},
+        {"tunnel-runner replay 1\n0 keys Left\nend 1\n", 2},
+        {std::string(kHead) + std::string(1000, 'x') + "\nend 1\n", 5},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(LoadReplay(Write(c.text), error)) << c.text;
+        EXPECT_NE(error.find("run.rep:" + std::to_string(c.line) + ": "), std::string::npos)
+            << c.text << " -> " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(LoadReplay((dir / "missing.rep").string(), error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+}
+
+TEST_F(ReplayFile, ProgramRefusesABadFileWithOneLine) {
+    const std::string path = Write(std::string(kHead) + "0 keys Jump\nend 1\n");
+    const test::ProgramResult r = test::RunProgram("--replay " + path + " --data-dir " +
+                                                   (dir / "data").string());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(test::Lines(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find("unknown keys name 'Jump'"), std::string::npos) << r.err;
+}
+
+std::vector<std::string> ResultLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("result ", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+// Two runs, the second one started by the pilot's own key on the round-over screen: the
+// replay must reach the same rings, distance and outcome in the same frame.
+TEST_F(ReplayFile, PilotRunPlaysBackExactly) {
+    const std::string rep = (dir / "pilot.rep").string();
+    const test::ProgramResult recorded = test::RunProgram(
+        "--headless --no-render --autoplay --level 2 --runs 2 --frames 20000 --record " + rep +
+        " --data-dir " + (dir / "a").string());
+    ASSERT_EQ(recorded.code, 0) << recorded.err;
+    const std::vector<std::string> want = ResultLines(recorded.out);
+    ASSERT_EQ(want.size(), 2u) << recorded.out;
+    EXPECT_NE(want[0].find("result level=2 "), std::string::npos) << want[0];
+
+    const test::ProgramResult played =
+        test::RunProgram("--replay " + rep + " --data-dir " + (dir / "b").string());
+    ASSERT_EQ(played.code, 0) << played.err;
+    EXPECT_EQ(ResultLines(played.out), want);
+    EXPECT_NE(played.out.find("replay frames="), std::string::npos) << played.out;
+}
+
+}  // namespace
+}  // namespace tr
