@@ -162,7 +162,7 @@ float Autopilot::Score(const PlayerController& player, float angle, bool jump_no
 void Autopilot::PressOn(Input& input, const UIController& ui) {
     // On the round-over screen Return goes on: the next level after a win, the same one
     // again after a loss. A moment's look at the result first, as a player would.
-    const bool round_over = ui.IsRoundOverVisible() && !ui.IsPaused();
+    const bool round_over = ui.RoundOverTakesInput();
     wait_ = round_over ? wait_ + 1 : 0;
     input.SetKey(Key::Return, round_over && wait_ == kResultFrames);
 }

@@ -97,12 +97,14 @@ void GameApp::WatchRun() {
         in_run_ = true;
         // A lost run ends at 0: keep what the runner held before the last hit.
         run_rings_ = player->TotalRings();
+        finishing_ = player->IsWinSequence();
         return;
     }
     if (in_run_ && manager.IsGameOver) {
         in_run_ = false;
         ++runs_ended_;
-        const bool won = Archon::Instance().UIController().lastGameOverSuccess;
+        // Only the win sequence ends in a won game over.
+        const bool won = finishing_ || player->IsWinSequence();
         PrintResult(won ? "won" : "lost", won ? player->TotalRings() : run_rings_);
     }
 }

@@ -69,6 +69,7 @@ class GameApp {
     long runs_ended_ = 0;
     bool in_run_ = false;  // a level is being played (GameStarted seen)
     int run_rings_ = 0;    // the rings before the frame that ended the run
+    bool finishing_ = false;  // the run was in its win sequence
     bool level_started_ = false;
     bool quit_ = false;
 };
