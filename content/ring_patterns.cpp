@@ -4,14 +4,12 @@
 // spark burst for when it is taken.
 #include <vector>
 
+#include "content/pickups.h"
 #include "content/shapes.h"
 #include "content/track_templates.h"
 #include "core/tags.h"
-#include "obstacles/collectible.h"
 #include "obstacles/obstacle1_controller.h"
-#include "obstacles/particle_scaler.h"
 #include "platform/collider.h"
-#include "platform/particle_system.h"
 #include "platform/scene.h"
 #include "track/obstacle_generator.h"
 
@@ -67,36 +65,6 @@ std::vector<Spot> Layout(int pattern) {
     }
 }
 
-// A burst of golden sparks when the ring is taken.
-ParticleSystem& AddSparkle(GameObject& ring) {
-    GameObject& fx = ring.AddChild("Sparkle");
-    ParticleSystem& sparks = fx.AddComponent<ParticleSystem>();
-    sparks.Configure({.startSize = 2.2f,
-                      .startSpeed = 26,
-                      .startLifetime = 0.45f,
-                      .emissionRate = 0,
-                      .burst = 14,
-                      .duration = 0.05f,
-                      .looping = false,
-                      .playOnAwake = false,
-                      .spread = 1,
-                      .startColor = Vec4(1.0f, 0.9f, 0.35f, 1),
-                      .endColor = Vec4(1.0f, 0.6f, 0.1f, 0),
-                      .endSizeScale = 0.3f});
-    ParticleScaler& scaler = fx.AddComponent<ParticleScaler>();
-    scaler.initialWorldScale = Vec3(1);
-    scaler.initialStartSize = sparks.startSize;
-    scaler.initialStartSpeed = sparks.startSpeed;
-    return sparks;
-}
-
-void AddPickup(GameObject& ring, GameObject& mesh) {
-    Collectible& pickup = ring.AddComponent<Collectible>();
-    pickup.MeshObject = Ref<GameObject>(&mesh);
-    pickup.PickupEffect = Ref<ParticleSystem>(&AddSparkle(ring));
-    pickup.CollideWithTags = {tags::kPlayer};
-}
-
 }  // namespace
 
 TemplateList BuildRingPatterns(Scene& scene) {
@@ -117,7 +85,7 @@ TemplateList BuildRingPatterns(Scene& scene) {
             ring.AddComponent<SphereCollider>().radius = kTriggerRadius;
             GameObject& mesh =
                 shapes::AddMeshChild(ring, "Mesh", torus, gold, Vec3(0), Vec3(0), Vec3(kRingSize));
-            AddPickup(ring, mesh);
+            MakePickup(ring, mesh);
         }
         out.emplace_back(&root);
     }
