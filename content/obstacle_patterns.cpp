@@ -1,161 +1,319 @@
-// The 25 obstacle patterns. Each is a handful of parts standing on the tunnel floor at given
-// wall angles, always leaving a way through; later patterns close more of the trough.
-// Parts carry an untagged box or sphere trigger: touching one is an obstacle hit.
-#include <vector>
+// The 25 obstacle patterns, by number. Their difficulties (the lowest level each appears on)
+// come from the pattern catalogue; the patterns get busier in that order:
+//   0 a block, 1 a pair, 2 a low fence to jump, 3 a barrier (raised, tilted, then bobbing
+//   with the level), 9 a swinging pair, 4 a spinning bar, 5 a rolling boulder, 6 the swaying
+//   monster, 10 ghosts, 11 the hopping monster, 15 falling ice, 7 slamming doors, 12 sliding
+//   doors before a shield, 13 pulsing orbs at a random tilt, 16 the circling imps, 17 trees
+//   round a spinning star, 18 a smash pane before gold, 8 a pillar slalom under an eye,
+//   14 two barriers round a shield, 19 a big boulder and a rolling mine, 20 a spinning cross
+//   before gold, and the mixes 21 to 24.
+// Every pattern leaves a way through at track speed: round it on the wall, over it in a jump,
+// under it, or (a smash pane) through it in a dash.
 
+#include "content/obstacle_kit.h"
 #include "content/shapes.h"
 #include "content/track_templates.h"
+#include "obstacles/back_forth_controller.h"
+#include "obstacles/barrier1_controller.h"
+#include "obstacles/face_camera_controller.h"
+#include "obstacles/ghost_controller.h"
+#include "obstacles/ice_controller.h"
+#include "obstacles/monster2_controller.h"
+#include "obstacles/monster3_controller.h"
+#include "obstacles/monster_controller.h"
 #include "obstacles/obstacle1_controller.h"
-#include "platform/collider.h"
+#include "obstacles/open_controller.h"
+#include "obstacles/ring_controller.h"
+#include "obstacles/roll_controller.h"
+#include "obstacles/roll_launcher.h"
+#include "obstacles/scale_controller.h"
+#include "obstacles/slammer_controller.h"
+#include "obstacles/spin_controller.h"
+#include "obstacles/start_pose_controllers.h"
 #include "platform/scene.h"
 
 namespace tr {
 
 namespace {
 
-enum class Part { Block, Pillar, Spike, Ball };
-
-struct Piece {
-    Part part;
-    float angle;  // wall angle, degrees
-    float z;      // along the track from the segment start
-    Vec3 size;    // world units
-};
-
 constexpr Vec3 kBlock{16, 12, 10};
-constexpr Vec3 kWide{32, 10, 10};
-constexpr Vec3 kTall{14, 22, 10};
 constexpr Vec3 kPillar{8, 18, 8};
-constexpr Vec3 kSpike{10, 14, 10};
-constexpr Vec3 kBall{12, 12, 12};
-constexpr Vec3 kBigBall{24, 24, 24};
+constexpr Vec3 kHurdle{20, 6, 8};
 
-using B = std::vector<Piece>;
-const B kPatterns[25] = {
-    /*0*/ {{Part::Block, 0, 60, kBlock}},
-    /*1*/ {{Part::Block, -30, 60, kBlock}, {Part::Block, 30, 60, kBlock}},
-    /*2*/
-    {{Part::Pillar, -40, 40, kPillar},
-     {Part::Pillar, 0, 70, kPillar},
-     {Part::Pillar, 40, 40, kPillar}},
-    /*3*/
-    {{Part::Block, -50, 50, kBlock}, {Part::Block, 0, 50, kBlock}, {Part::Block, 50, 50, kBlock}},
-    /*4*/
-    {{Part::Spike, -20, 60, kSpike}, {Part::Spike, 0, 60, kSpike}, {Part::Spike, 20, 60, kSpike}},
-    /*5*/ {{Part::Ball, -35, 40, kBall}, {Part::Ball, 35, 40, kBall}, {Part::Ball, 0, 90, kBall}},
-    /*6*/ {{Part::Block, -45, 60, kWide}, {Part::Block, 45, 60, kWide}},
-    /*7*/
-    {{Part::Block, -60, 50, kBlock},
-     {Part::Block, -30, 50, kBlock},
-     {Part::Block, 0, 50, kBlock},
-     {Part::Block, 30, 50, kBlock}},
-    /*8*/
-    {{Part::Pillar, -45, 0, kPillar},
-     {Part::Pillar, -15, 30, kPillar},
-     {Part::Pillar, 15, 60, kPillar},
-     {Part::Pillar, 45, 90, kPillar}},
-    /*9*/ {{Part::Block, -22, 60, kWide}, {Part::Block, 22, 60, kWide}},
-    /*10*/
-    {{Part::Spike, -50, 60, kSpike},
-     {Part::Spike, -25, 60, kSpike},
-     {Part::Spike, 25, 60, kSpike},
-     {Part::Spike, 50, 60, kSpike}},
-    /*11*/ {{Part::Ball, -20, 20, kBall}, {Part::Ball, 20, 50, kBall}, {Part::Ball, 0, 90, kBall}},
-    /*12*/
-    {{Part::Block, 0, 60, kTall}, {Part::Block, -40, 20, kBlock}, {Part::Block, 40, 20, kBlock}},
-    /*13*/
-    {{Part::Block, -60, 50, kBlock}, {Part::Block, 0, 50, kBlock}, {Part::Block, 60, 50, kBlock}},
-    /*14*/
-    {{Part::Pillar, -30, 50, kPillar},
-     {Part::Pillar, -10, 50, kPillar},
-     {Part::Pillar, 10, 50, kPillar},
-     {Part::Pillar, 30, 50, kPillar}},
-    /*15*/
-    {{Part::Block, -50, 60, kBlock},
-     {Part::Block, -30, 60, kBlock},
-     {Part::Block, -10, 60, kBlock}},
-    /*16*/
-    {{Part::Block, 10, 60, kBlock}, {Part::Block, 30, 60, kBlock}, {Part::Block, 50, 60, kBlock}},
-    /*17*/
-    {{Part::Spike, 0, 0, kSpike},
-     {Part::Spike, 0, 40, kSpike},
-     {Part::Spike, 0, 80, kSpike},
-     {Part::Spike, -40, 60, kSpike},
-     {Part::Spike, 40, 60, kSpike}},
-    /*18*/
-    {{Part::Block, -40, 20, kBlock}, {Part::Block, 40, 20, kBlock}, {Part::Block, 0, 80, kWide}},
-    /*19*/ {{Part::Ball, 0, 60, kBigBall}},
-    /*20*/
-    {{Part::Pillar, -60, 50, kPillar},
-     {Part::Pillar, -20, 50, kPillar},
-     {Part::Pillar, 20, 50, kPillar},
-     {Part::Pillar, 60, 50, kPillar}},
-    /*21*/
-    {{Part::Block, 0, 60, kWide}, {Part::Spike, -55, 60, kSpike}, {Part::Spike, 55, 60, kSpike}},
-    /*22*/
-    {{Part::Ball, -50, 30, kBall},
-     {Part::Ball, -10, 30, kBall},
-     {Part::Ball, 30, 30, kBall},
-     {Part::Ball, -30, 90, kBall},
-     {Part::Ball, 10, 90, kBall},
-     {Part::Ball, 50, 90, kBall}},
-    /*23*/
-    {{Part::Block, -45, 20, kBlock},
-     {Part::Block, -15, 20, kBlock},
-     {Part::Block, 15, 80, kBlock},
-     {Part::Block, 45, 80, kBlock}},
-    /*24*/
-    {{Part::Spike, -60, 60, kSpike},
-     {Part::Spike, -40, 60, kSpike},
-     {Part::Spike, -20, 60, kSpike},
-     {Part::Spike, 20, 60, kSpike},
-     {Part::Spike, 40, 60, kSpike},
-     {Part::Spike, 60, 60, kSpike}},
-};
+Obstacle1Controller& Track(GameObject& body) { return *body.GetComponent<Obstacle1Controller>(); }
 
-struct Kit {
-    std::shared_ptr<Mesh> box = shapes::Box(), cylinder = shapes::Cylinder(), cone = shapes::Cone(),
-                          sphere = shapes::Sphere();
-    std::shared_ptr<Material> block = shapes::Colour("obstacle_block", {0.85f, 0.22f, 0.20f, 1}),
-                              pillar = shapes::Colour("obstacle_pillar", {0.95f, 0.55f, 0.10f, 1}),
-                              spike = shapes::Colour("obstacle_spike", {0.75f, 0.75f, 0.80f, 1}),
-                              ball = shapes::Colour("obstacle_ball", {0.55f, 0.20f, 0.70f, 1});
-};
+// A block that swings along the wall round angle theta (the swing follows the tangent there).
+void SwingingBlock(GameObject& parent, const ObstacleKit& kit, float theta, float z, float range,
+                   float speed) {
+    GameObject& anchor = parent.AddChild("Anchor");
+    anchor.transform().SetLocalEulerAngles(Vec3(0, 0, theta));
+    GameObject& block = Solid(anchor, "Block", kit.box, kit.block, Vec3(0), Vec3(0), kBlock);
+    BackForthController& swing = block.AddComponent<BackForthController>();
+    swing.Axis = "x";
+    swing.Offset = Vec3(0, -(kFloor - kBlock.y * 0.5f), z);
+    swing.Range = range;
+    swing.Speed = speed;
+}
 
-void AddPiece(GameObject& body, const Kit& kit, const Piece& p) {
-    const Vec3 at = OnWall(p.angle, kFloor - p.size.y * 0.5f, p.z);
-    const Vec3 turn(0, 0, p.angle);
-    switch (p.part) {
-        case Part::Block:
-            shapes::AddMeshChild(body, "Block", kit.box, kit.block, at, turn, p.size)
-                .AddComponent<BoxCollider>();
-            break;
-        case Part::Pillar:
-            shapes::AddMeshChild(body, "Pillar", kit.cylinder, kit.pillar, at, turn, p.size)
-                .AddComponent<BoxCollider>();
-            break;
-        case Part::Spike:
-            shapes::AddMeshChild(body, "Spike", kit.cone, kit.spike, at, turn, p.size)
-                .AddComponent<BoxCollider>();
-            break;
-        case Part::Ball:
-            shapes::AddMeshChild(body, "Ball", kit.sphere, kit.ball, at, turn, p.size)
-                .AddComponent<SphereCollider>();
-            break;
+// A beam across the trough whose height (and, later, tilt and bob) the level decides.
+void Barrier(GameObject& body, const ObstacleKit& kit, float z) {
+    GameObject& slot = body.AddChild("Slot");
+    slot.transform().SetLocalPosition(Vec3(0, 0, z));
+    GameObject& beam = Solid(slot, "Beam", kit.box, kit.bar, Vec3(0, -50, 0), Vec3(0), {60, 8, 8});
+    Barrier1Controller& barrier = body.AddComponent<Barrier1Controller>();
+    barrier.Block = Ref<GameObject>(&beam);
+}
+
+// Bars through the axis, turned about it by the obstacle's spin.
+void SpinningBars(GameObject& body, const ObstacleKit& kit, int bars, float degrees_per_step) {
+    Track(body).Speed = Vec3(0, 0, degrees_per_step);
+    for (int i = 0; i < bars; ++i)
+        Solid(body, "Bar", kit.box, kit.bar, Vec3(0, 0, 60),
+              Vec3(0, 0, 90.0f * static_cast<float>(i)), {92, 7, 7});
+    shapes::AddMeshChild(body, "Hub", kit.cylinder, kit.steel, Vec3(0, 0, 60), Vec3(90, 0, 0),
+                         {14, 12, 14});
+    AddSpinSound(body, eClip::Spinning);
+}
+
+// A boulder that waits, then rolls at the runner along the wall, turning as it goes.
+void RollingBoulder(GameObject& body, const ObstacleKit& kit, float radius, float speed) {
+    Obstacle1Controller& track = Track(body);
+    track.Roll = true;
+    track.RollOffset = radius;
+    track.RollSpeed = speed;
+    track.Speed = Vec3(-speed / radius * 57.29578f * 0.02f, 0, 0);  // rolls without slipping
+    GameObject& rock =
+        Solid(body, "Rock", kit.rock, kit.stone, Vec3(0), Vec3(0), Vec3(2 * radius), Shape::Sphere);
+    rock.AddComponent<Boulder1Controller>();
+    AddSpinSound(body, eClip::Rolling);
+}
+
+void Ghost(GameObject& parent, const ObstacleKit& kit, float x, float z) {
+    GameObject& ghost = Solid(parent, "Ghost", kit.sphere, kit.ghost, Vec3(x, -30, z), Vec3(0),
+                              {12, 14, 12}, Shape::Sphere);
+    ghost.AddComponent<GhostController>().Offset = -30;
+}
+
+void PulsingOrb(GameObject& parent, const ObstacleKit& kit, float theta, float z) {
+    GameObject& orb = Solid(parent, "Orb", kit.sphere, kit.ball, OnWall(theta, kFloor - 7, z),
+                            Vec3(0), Vec3(10), Shape::Sphere);
+    ScaleController& pulse = orb.AddComponent<ScaleController>();
+    pulse.Speed = 3;
+    pulse.Range = 4;  // 10 to 14 across
+}
+
+void FallingIce(GameObject& parent, const ObstacleKit& kit) {
+    IceController& ice = parent.AddComponent<IceController>();
+    const Vec3 starts[] = {{-30, 100, -20}, {12, 62, 14}, {30, 25, 36}, {-8, -12, -34}};
+    for (const Vec3& at : starts) {
+        // Pointing down: the cone's tip is its +y.
+        GameObject& icicle =
+            Solid(parent, "Icicle", kit.icicle, kit.ice, at, Vec3(0, 0, 180), {6, 14, 6});
+        ice.Particles.emplace_back(&icicle);
     }
 }
+
+void SlammingDoors(GameObject& body, const ObstacleKit& kit) {
+    SlammerController& slam = body.AddComponent<SlammerController>();
+    for (const char* name : {"DoorLeft", "DoorRight"}) {
+        GameObject& door = body.AddChild(name);
+        Solid(door, "Panel", kit.box, kit.steel, Vec3(0), Vec3(0), {30, 110, 6});
+        slam.Doors.emplace_back(&door);
+    }
+}
+
+void Tree(GameObject& parent, const ObstacleKit& kit, float theta, float z) {
+    GameObject& tree = parent.AddChild("Tree");
+    tree.transform().SetLocalPosition(OnWall(theta, kFloor, z));
+    tree.transform().SetLocalEulerAngles(Vec3(0, 0, theta));
+    Solid(tree, "Trunk", kit.cylinder, kit.wood, Vec3(0, 6, 0), Vec3(0), {5, 12, 5});
+    Solid(tree, "Crown", kit.cone, kit.leaves, Vec3(0, 20, 0), Vec3(0), {16, 20, 16});
+}
+
+void Eye(GameObject& parent, const ObstacleKit& kit, const Vec3& at) {
+    GameObject& eye =
+        Solid(parent, "Eye", kit.sphere, kit.eye, at, Vec3(0), Vec3(10), Shape::Sphere);
+    eye.AddComponent<FaceCameraController>();
+    shapes::AddMeshChild(eye, "Pupil", kit.sphere, kit.pupil, Vec3(0, 0, 0.42f), Vec3(0),
+                         {0.45f, 0.45f, 0.2f});
+}
+
+// ---- the patterns ----
+
+void Block(GameObject& body, const ObstacleKit& kit) {
+    FloorBlock(body, kit, kit.block, 0, 60, kBlock);
+}
+
+void Pair(GameObject& body, const ObstacleKit& kit) {
+    for (float theta : {-30.0f, 30.0f}) FloorBlock(body, kit, kit.block, theta, 60, kBlock);
+}
+
+void Fence(GameObject& body, const ObstacleKit& kit) {
+    for (float theta : {-24.0f, 0.0f, 24.0f}) FloorBlock(body, kit, kit.pillar, theta, 60, kHurdle);
+}
+
+void OneBarrier(GameObject& body, const ObstacleKit& kit) { Barrier(body, kit, 60); }
+
+void SwingingPair(GameObject& body, const ObstacleKit& kit) {
+    for (float theta : {-25.0f, 25.0f}) SwingingBlock(body, kit, theta, 60, 12, 1.6f);
+}
+
+void SpinningBar(GameObject& body, const ObstacleKit& kit) { SpinningBars(body, kit, 1, 1.2f); }
+
+void Boulder(GameObject& body, const ObstacleKit& kit) { RollingBoulder(body, kit, 12, 200); }
+
+void SwayingMonster(GameObject& body, const ObstacleKit& kit) {
+    MonsterController& monster = body.AddComponent<MonsterController>();
+    monster.Monster = Ref<GameObject>(&MonsterModel(body, kit, 0, Vec3(0, -5, 60)));
+}
+
+void Ghosts(GameObject& body, const ObstacleKit& kit) {
+    Ghost(body, kit, -28, 40);
+    Ghost(body, kit, 0, 75);
+    Ghost(body, kit, 28, 40);
+}
+
+void HoppingMonster(GameObject& body, const ObstacleKit& kit) {
+    Monster2Controller& monster = body.AddComponent<Monster2Controller>();
+    monster.Monster = Ref<GameObject>(&MonsterModel(body, kit, 1, Vec3(0, -11, 60)));
+}
+
+void Ice(GameObject& body, const ObstacleKit& kit) { FallingIce(body, kit); }
+
+void Slammer(GameObject& body, const ObstacleKit& kit) { SlammingDoors(body, kit); }
+
+void SlidingDoors(GameObject& body, const ObstacleKit& kit) {
+    for (int side : {-1, 1}) {
+        GameObject& door =
+            Solid(body, "Door", kit.box, kit.steel, Vec3(16.0f * static_cast<float>(side), 0, 60),
+                  Vec3(0), {32, 110, 6});
+        door.AddComponent<OpenController>().Amount = 30 * side;
+    }
+    ShieldPickup(LoosePart(body, "Reward"), kit, OnWall(0, kFloor - 6, 100));
+}
+
+void TiltedOrbs(GameObject& body, const ObstacleKit& kit) {
+    Block1Controller& tilt = body.AddComponent<Block1Controller>();
+    tilt.Step = 5;
+    for (float theta : {-40.0f, 0.0f, 40.0f}) PulsingOrb(body, kit, theta, 60);
+}
+
+void CirclingImps(GameObject& body, const ObstacleKit& kit) {
+    GameObject& nest = body.AddChild("Nest");
+    nest.transform().SetLocalPosition(Vec3(0, -20, 60));
+    Monster3Controller& group = body.AddComponent<Monster3Controller>();
+    for (int i = 0; i < 2; ++i) group.Monsters.emplace_back(&MonsterModel(nest, kit, 2, Vec3(0)));
+}
+
+void TreesAndStar(GameObject& body, const ObstacleKit& kit) {
+    body.AddComponent<Tree1Controller>();
+    Tree(body, kit, -45, 40);
+    Tree(body, kit, 45, 80);
+    GameObject& star = body.AddChild("Star");
+    star.transform().SetLocalPosition(OnWall(0, 38, 60));
+    SpinController& spin = star.AddComponent<SpinController>();
+    spin.Axis = "z";
+    spin.Speed = 3;
+    for (float turn : {0.0f, 90.0f})
+        Solid(star, "Blade", kit.box, kit.spike, Vec3(0), Vec3(0, 0, turn), {16, 3, 3});
+}
+
+void PaneAndGold(GameObject& body, const ObstacleKit& kit) {
+    // Steer round it at the wall, or jump, dash through and take the nugget behind.
+    SmashPane(body, kit, Vec3(0, -17, 60), {56, 66, 3});
+    GoldNugget(LoosePart(body, "Reward"), kit, Vec3(0, -28, 100));
+}
+
+void Slalom(GameObject& body, const ObstacleKit& kit) {
+    const float thetas[] = {-45, -15, 15, 45}, zs[] = {0, 30, 60, 90};
+    for (int i = 0; i < 4; ++i) {
+        Solid(body, "Pillar", kit.cylinder, kit.pillar, OnFloor(thetas[i], kPillar.y, zs[i]),
+              Vec3(0, 0, thetas[i]), kPillar);
+        // A hoop turning above each pillar's top.
+        GameObject& hoop = shapes::AddMeshChild(body, "Hoop", kit.torus, kit.gold,
+                                                OnWall(thetas[i], kFloor - kPillar.y - 6, zs[i]),
+                                                Vec3(0, 0, thetas[i]), Vec3(10));
+        hoop.AddComponent<RingController>().Speed = Vec3(0, 6, 0);
+    }
+    Eye(body, kit, Vec3(0, -8, 50));
+}
+
+void TwoBarriers(GameObject& body, const ObstacleKit& kit) {
+    Barrier(body, kit, 25);
+    Barrier(body, kit, 95);
+    ShieldPickup(LoosePart(body, "Reward"), kit, OnWall(0, kFloor - 6, 60));
+}
+
+void BigBoulderAndMine(GameObject& body, const ObstacleKit& kit) {
+    RollingBoulder(body, kit, 16, 160);
+    GameObject& mine = Solid(LoosePart(body, "Mine"), "Mine", kit.rock, kit.mine, Vec3(0, -45, 60),
+                             Vec3(0), Vec3(10), Shape::Sphere);
+    RollLauncher& launch = mine.AddComponent<RollLauncher>();
+    launch.Ahead = 120;
+    launch.Angle = 0.75f;
+    launch.RollSpeed = 30;
+    mine.AddComponent<RollController>();
+}
+
+void SpinningCross(GameObject& body, const ObstacleKit& kit) {
+    SpinningBars(body, kit, 2, -1.5f);
+    GoldNugget(LoosePart(body, "Reward"), kit, OnWall(0, kFloor - 8, 115));
+}
+
+void MonsterAndGhosts(GameObject& body, const ObstacleKit& kit) {
+    HoppingMonster(body, kit);
+    GameObject& props = LoosePart(body, "Props");
+    Ghost(props, kit, -34, 95);
+    Ghost(props, kit, 34, 95);
+}
+
+void ImpsAndOrbs(GameObject& body, const ObstacleKit& kit) {
+    CirclingImps(body, kit);
+    GameObject& props = LoosePart(body, "Props");
+    for (float theta : {-48.0f, 48.0f}) PulsingOrb(props, kit, theta, 110);
+    GoldNugget(props, kit, OnWall(0, kFloor - 8, 120));
+}
+
+void BoulderAndSwings(GameObject& body, const ObstacleKit& kit) {
+    RollingBoulder(body, kit, 12, 200);
+    GameObject& props = LoosePart(body, "Props");
+    for (float theta : {-35.0f, 35.0f}) SwingingBlock(props, kit, theta, 90, 10, 2.0f);
+    ShieldPickup(props, kit, OnWall(0, kFloor - 6, 110));
+}
+
+void SlammerAndIce(GameObject& body, const ObstacleKit& kit) {
+    SlammingDoors(body, kit);
+    GameObject& props = LoosePart(body, "Props");
+    FallingIce(props, kit);
+    GoldNugget(props, kit, OnWall(0, kFloor - 8, 100));
+}
+
+using Builder = void (*)(GameObject& body, const ObstacleKit& kit);
+const Builder kPatterns[25] = {
+    Block,          Pair,
+    Fence,          OneBarrier,
+    SpinningBar,    Boulder,
+    SwayingMonster, Slammer,
+    Slalom,         SwingingPair,
+    Ghosts,         HoppingMonster,
+    SlidingDoors,   TiltedOrbs,
+    TwoBarriers,    Ice,
+    CirclingImps,   TreesAndStar,
+    PaneAndGold,    BigBoulderAndMine,
+    SpinningCross,  MonsterAndGhosts,
+    ImpsAndOrbs,    BoulderAndSwings,
+    SlammerAndIce,
+};
 
 }  // namespace
 
 TemplateList BuildObstaclePatterns(Scene& scene) {
-    const Kit kit;
+    const ObstacleKit kit;
     TemplateList out;
     for (int i = 0; i < 25; ++i) {
-        GameObject& root = scene.CreateTemplate("Obstacle" + std::to_string(i));
-        GameObject& body = root.AddChild("Body");
-        body.AddComponent<Obstacle1Controller>();
-        for (const Piece& p : kPatterns[i]) AddPiece(body, kit, p);
-        out.emplace_back(&root);
+        GameObject& body = PatternBody(scene, i);
+        kPatterns[i](body, kit);
+        out.emplace_back(body.transform().parent());
     }
     return out;
 }

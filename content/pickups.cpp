@@ -1,10 +1,9 @@
 #include "content/pickups.h"
 
-#include "platform/game_object.h"
-
 #include "core/tags.h"
 #include "obstacles/collectible.h"
 #include "obstacles/particle_scaler.h"
+#include "platform/game_object.h"
 #include "platform/particle_system.h"
 
 namespace tr {

@@ -5,6 +5,7 @@
 #include "core/tags.h"
 #include "obstacles/particle_scaler.h"
 #include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/particle_system.h"
 #include "runner/player_controller.h"

@@ -1,5 +1,6 @@
 #include "obstacles/face_camera_controller.h"
 
+#include "platform/game_object.h"
 #include "platform/scene.h"
 #include "platform/transform.h"
 

@@ -3,6 +3,7 @@
 #include "audio/audio.h"
 #include "obstacles/course_view.h"
 #include "platform/audio_source.h"
+#include "platform/game_object.h"
 #include "platform/transform.h"
 #include "runner/player_controller.h"
 

@@ -4,6 +4,7 @@
 
 #include "obstacles/course_view.h"
 #include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/random.h"
 #include "platform/transform.h"
 #include "runner/player_controller.h"

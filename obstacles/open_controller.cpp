@@ -1,6 +1,7 @@
 #include "obstacles/open_controller.h"
 
 #include "obstacles/course_view.h"
+#include "platform/game_object.h"
 #include "platform/transform.h"
 #include "runner/player_controller.h"
 

@@ -1,5 +1,6 @@
 #include "obstacles/ring_controller.h"
 
+#include "platform/game_object.h"
 #include "platform/transform.h"
 
 namespace tr {

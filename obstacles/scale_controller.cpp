@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/transform.h"
 
 namespace tr {
