@@ -25,6 +25,8 @@ constexpr float kTurnRate = 2.0f;   // radians per second with an arrow key held
 constexpr float kProbe = 6.5f;      // the runner's contact sphere (4) and a margin
 constexpr float kDeadBand = 0.05f;  // the drift after releasing a key, radians
 constexpr int kResultFrames = 30;   // frames spent on the round-over screen
+constexpr float kHorizon = 0.6f;    // seconds a thing's motion is carried forward
+constexpr float kNear = 900.0f;     // world units: farther things cannot reach a path in time
 
 // The jump phase t seconds from now, starting at `phase` moving by `dir` per second.
 float PhaseAfter(float phase, float dir, float t) {
@@ -39,14 +41,23 @@ float PhaseAfter(float phase, float dir, float t) {
 
 }  // namespace
 
-void Autopilot::Gather(const TunnelGenerator& track, float distance) {
+Vec3 Autopilot::VelocityOf(uint64_t id, const Vec3& centre, float dt) const {
+    if (dt <= 0) return Vec3(0);
+    auto it = std::lower_bound(seen_before_.begin(), seen_before_.end(), id,
+                               [](const Seen& s, uint64_t v) { return s.id < v; });
+    if (it == seen_before_.end() || it->id != id) return Vec3(0);  // new: taken as still
+    return (centre - it->centre) / dt;
+}
+
+void Autopilot::Gather(const TunnelGenerator& track, const Vec3& runner, float distance, float dt) {
     things_.clear();
+    seen_before_.swap(seen_);
+    seen_.clear();
     const auto* obstacles = track.gameObject().GetComponent<ObstacleGenerator>();
     if (!obstacles) return;
     for (const TrackObj& record : obstacles->GetTrackObjects()) {
-        // Patterns reach about 100 units past their slot; look 240 ahead.
-        if (record.Distance < distance - 130 || record.Distance > distance + kSamples * kStep + 20)
-            continue;
+        // Everything streamed in: a rolling obstacle sets off far ahead of its slot.
+        if (record.Distance < distance - 250 || record.Distance > distance + 1500) continue;
         GameObject* obj = record.Object.get();
         if (!obj || !obj->activeInHierarchy() || obj->IsPendingDestroy()) continue;
         scratch_.clear();
@@ -73,9 +84,18 @@ void Autopilot::Gather(const TunnelGenerator& track, float distance) {
                 t.sphere = static_cast<const SphereCollider*>(c)->World();
                 t.bounds = t.sphere;
             }
+            if (glm::distance(t.bounds.center, runner) > kNear + t.bounds.radius) continue;
+            seen_.push_back({c->id(), t.bounds.center});
+            t.velocity = VelocityOf(c->id(), t.bounds.center, dt);
             things_.push_back(t);
         }
     }
+    std::sort(seen_.begin(), seen_.end(), [](const Seen& a, const Seen& b) { return a.id < b.id; });
+}
+
+Vec3 Autopilot::Shift(const Thing& thing, int k) const {
+    const float t = kStep * static_cast<float>(k) / speed_;
+    return thing.velocity * std::min(t, kHorizon);
 }
 
 void Autopilot::SampleTrack(const TunnelGenerator& track, float distance) {
@@ -105,7 +125,8 @@ void Autopilot::Reach() {
         for (int k = 1; k <= kSamples; ++k) {
             const Sample& s = samples_[static_cast<size_t>(k)];
             if (!s.valid) break;
-            const float along = glm::dot(t.bounds.center - s.centre, s.turn * Vec3(0, 0, 1));
+            const float along =
+                glm::dot(t.bounds.center + Shift(t, k) - s.centre, s.turn * Vec3(0, 0, 1));
             if (std::fabs(along) > t.bounds.radius + kProbe + kStep) continue;
             t.first = std::min(t.first, k);
             t.last = k;
@@ -134,7 +155,9 @@ float Autopilot::Score(const PlayerController& player, float angle, bool jump_no
     }
     auto first_touch = [&](const Thing& thing) {
         for (int k = thing.first; k <= std::min(thing.last, valid); ++k) {
-            const WorldSphere probe{samples_[static_cast<size_t>(k)].probe, kProbe};
+            const Vec3 shift = Shift(thing, k);
+            // The probe moves instead of the thing: the same overlap.
+            const WorldSphere probe{samples_[static_cast<size_t>(k)].probe - shift, kProbe};
             if (!SpheresOverlap(probe, thing.bounds)) continue;
             if (thing.is_box ? SphereBoxOverlap(probe, thing.box)
                              : SpheresOverlap(probe, thing.sphere))
@@ -186,10 +209,11 @@ void Autopilot::Feed(Engine& engine) {
     }
     wait_ = 0;
 
-    Gather(*track, player->Distance);
+    const float speed = std::max(player->GetSpeed(), 60.0f);
+    speed_ = speed;
+    Gather(*track, player->transform().position(), player->Distance, engine.time().delta);
     SampleTrack(*track, player->Distance);
     Reach();
-    const float speed = std::max(player->GetSpeed(), 60.0f);
     const bool on_ground = player->GetJumpTime() <= 0;
     const float limit = player->GetMaxRotation();
     float best = 1e30f;
