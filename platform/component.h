@@ -17,6 +17,7 @@
 // constructor and then calls RemapRefs so that references into the copied tree point at
 // the copy. Derive from ComponentOf<Derived> to get Clone() for free.
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/ref.h"
@@ -63,6 +64,10 @@ class Component : public std::enable_shared_from_this<Component> {
     Scene& scene() const;
     Engine& engine() const;
     bool HasStarted() const { return started_; }
+    // Whether the type has a per-frame or per-step hook of its own; a phase passes over a
+    // started component without one (most of a level's components are meshes and colliders).
+    bool RunsUpdate() const { return runs_update_; }
+    bool RunsFixedUpdate() const { return runs_fixed_update_; }
     // False once the owning object is gone (a component kept alive by a caller).
     bool HasOwner() const { return owner_ != nullptr; }
 
@@ -81,7 +86,11 @@ class Component : public std::enable_shared_from_this<Component> {
   protected:
     Component() = default;
     // A copy belongs to no object until Instantiate attaches it.
-    Component(const Component& o) : std::enable_shared_from_this<Component>(), enabled(o.enabled) {}
+    Component(const Component& o)
+        : std::enable_shared_from_this<Component>(),
+          enabled(o.enabled),
+          runs_update_(o.runs_update_),
+          runs_fixed_update_(o.runs_fixed_update_) {}
     Component& operator=(const Component&) = delete;
 
   private:
@@ -89,11 +98,23 @@ class Component : public std::enable_shared_from_this<Component> {
     friend class Scene;
     GameObject* owner_ = nullptr;  // the owner outlives its components
     bool started_ = false;
+
+  protected:
+    bool runs_update_ = true;  // set by ComponentOf from the type
+    bool runs_fixed_update_ = true;
 };
 
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
   public:
+    // A type that declares no Update (or FixedUpdate) of its own, nor inherits one from a class
+    // between it and Component, has only the empty one.
+    ComponentOf() {
+        this->runs_update_ = !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>;
+        this->runs_fixed_update_ =
+            !std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>;
+    }
+
     std::shared_ptr<Component> Clone() const override {
         return std::make_shared<Derived>(static_cast<const Derived&>(*this));
     }

@@ -28,6 +28,7 @@ GameObject& GameObject::AddChild(const std::string& name) {
 
 void GameObject::SetParent(GameObject* parent, bool keep_world) {
     if (parent == transform_.parent_) return;
+    if (scene_) scene_->ForgetCopyRoots(*this);
     const Vec3 pos = transform_.position();
     const Quat rot = transform_.rotation();
     std::shared_ptr<GameObject> self = shared_from_this();

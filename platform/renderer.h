@@ -5,7 +5,7 @@ namespace tr {
 class Scene;
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void Render(Scene& scene) = 0;
 };

@@ -84,14 +84,26 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
     for (auto& [obj, c] : attach) {
         c->owner_ = obj;
         obj->components_.push_back(c);
-        components_.push_back(c);
+        components_.push_back({c, c.get(), root, root.get()});
     }
     for (auto& [obj, c] : attach) c->Awake();
     return *root;
 }
 
+void Scene::ForgetCopyRoots(const GameObject& moved) {
+    for (Registered& entry : components_) {
+        if (entry.expired() || !entry.root_raw || entry.root_raw == &moved) continue;
+        for (const GameObject* o = entry.raw->owner_; o; o = o->transform_.parent_) {
+            if (o != &moved) continue;
+            entry.root.reset();
+            entry.root_raw = nullptr;
+            break;
+        }
+    }
+}
+
 void Scene::Register(const std::shared_ptr<Component>& c) {
-    components_.push_back(c);
+    components_.push_back({c, c.get(), {}, nullptr});
     c->Awake();
 }
 
@@ -135,7 +147,7 @@ void Scene::FlushDestroyed() {
             if (GameObject* o = r.get()) DestroyImmediate(*o);
         flushing_.clear();
     }
-    std::erase_if(components_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
+    std::erase_if(components_, [](const Registered& r) { return r.expired(); });
 }
 
 void Scene::Clear() {
@@ -171,12 +183,44 @@ bool Scene::EnsureStarted(Component& c) {
 // run from the next pass on.
 void Scene::RunPhase(void (Component::*hook)()) {
     const size_t n = components_.size();
+    // An object's components sit next to each other in the list: ask about its hierarchy
+    // once for all of them.
+    const GameObject* last_owner = nullptr;
+    bool last_active = false;
+    const GameObject* off_root = nullptr;  // the last copied root found switched off
     for (size_t i = 0; i < n; ++i) {
+        const Registered& entry = components_[i];
+        // A switched-off copy: all of its components are off. Its root is tested through its
+        // own handle (it may be gone) before the component is looked at.
+        if (entry.root_raw == off_root && off_root) continue;  // still off: nothing has run since
+        if (!entry.root.expired()) {
+            const GameObject* root = entry.root_raw;
+            if (!root->activeSelf()) {
+                off_root = root;
+                continue;
+            }
+        }
+        // Not expired: the component and its object exist right now, so the raw pointers may
+        // be read; references are taken only for the ones that run.
+        if (components_[i].expired()) continue;
+        Component* raw = components_[i].raw;
+        const GameObject* owner = raw->owner_;
+        if (!raw->enabled || !owner) continue;
+        // Start still comes in the first active tick, hook or not.
+        if (raw->started_ &&
+            !(hook == &Component::Update ? raw->runs_update_ : raw->runs_fixed_update_))
+            continue;
+        if (owner != last_owner) {
+            last_owner = owner;
+            last_active = owner->activeInHierarchy();
+        }
+        if (!last_active) continue;
         std::shared_ptr<Component> c = components_[i].lock();
-        if (!c || !c->enabled || !c->owner_) continue;
         std::shared_ptr<GameObject> obj = c->owner_->shared_from_this();
-        if (!obj->activeInHierarchy()) continue;
         if (EnsureStarted(*c)) ((*c).*hook)();
+        // The hook may have switched objects on or off.
+        last_owner = nullptr;
+        off_root = nullptr;
     }
 }
 

@@ -100,12 +100,27 @@ class Scene {
     void Register(const std::shared_ptr<Component>& c);
     void RunPhase(void (Component::*hook)());
     void AddRoot(std::shared_ptr<GameObject> obj) { roots_.push_back(std::move(obj)); }
+    // `moved` left the copy it was made in: its components no longer go by that copy's root.
+    void ForgetCopyRoots(const GameObject& moved);
     std::shared_ptr<GameObject> Detach(GameObject& obj);
     static bool EnsureStarted(Component& c);
 
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<std::shared_ptr<GameObject>> templates_;
-    std::vector<std::weak_ptr<Component>> components_;  // creation order
+    // One live component: the weak reference owns the truth about whether it still exists;
+    // the raw pointer lets a phase look at a component it will skip (most of a level's are
+    // on switched-off objects) without taking a reference to it. A component copied by
+    // Instantiate also knows the copy's root: while that root is switched off, so is the
+    // component, and consecutive entries share the root, so the test stays in the cache.
+    struct Registered {
+        std::weak_ptr<Component> weak;
+        Component* raw;
+        std::weak_ptr<GameObject> root;  // none for components added one by one
+        const GameObject* root_raw;
+        std::shared_ptr<Component> lock() const { return weak.lock(); }
+        bool expired() const { return weak.expired(); }
+    };
+    std::vector<Registered> components_;  // creation order
     std::vector<Ref<GameObject>> destroy_queue_;
     std::vector<Ref<GameObject>> flushing_;
     RenderSettings render_settings_;

@@ -80,6 +80,54 @@ TEST(Scene, LifecycleOrderAndInactiveObjects) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a:Update", "b:Start", "b:Update"}));
 }
 
+// A phase passes over a switched-off copy as a whole, and over started components that have
+// no hook of their own; neither shortcut may skip anything that should run.
+TEST(Scene, PhasesSkipOnlyWhatIsOff) {
+    std::vector<std::string> calls;
+    Engine engine;
+    Scene& scene = engine.scene();
+    GameObject& tmpl = scene.CreateTemplate("Copy");
+    GameObject& part = tmpl.AddChild("Part");
+    Probe& probe = part.AddComponent<Probe>();
+    probe.label = "part";
+    probe.calls = &calls;
+    tmpl.AddComponent<Probe>().label = "root";
+    GameObject& copy = scene.Instantiate(tmpl);
+    copy.GetComponent<Probe>()->calls = &calls;
+    copy.SetActive(false);
+    GameObject& stage = scene.CreateObject("Stage");
+    calls.clear();
+    engine.Tick(0.005f);  // no physics step owed in these frames
+    EXPECT_TRUE(calls.empty()) << "the copy is off";
+
+    // Moved out of the switched-off copy, the part runs on its own.
+    copy.transform().GetChild(0).SetParent(&stage);
+    engine.Tick(0.005f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"part:Start", "part:Update"}));
+    calls.clear();
+    copy.SetActive(true);
+    engine.Tick(0.005f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"root:Start", "root:Update", "part:Update"}));
+}
+
+TEST(Scene, OnlyTypesWithTheirOwnHooksRunThem) {
+    struct StartOnly : ComponentOf<StartOnly> {};
+    struct Stepper : ComponentOf<Stepper> {
+        void FixedUpdate() override {}
+    };
+    Engine engine;
+    GameObject& obj = engine.scene().CreateObject("Obj");
+    const Component& plain = obj.AddComponent<StartOnly>();
+    const Component& stepper = obj.AddComponent<Stepper>();
+    const Component& probe = obj.AddComponent<Probe>();
+    EXPECT_FALSE(plain.RunsUpdate() || plain.RunsFixedUpdate());
+    EXPECT_FALSE(stepper.RunsUpdate());
+    EXPECT_TRUE(stepper.RunsFixedUpdate());
+    EXPECT_TRUE(probe.RunsUpdate() && probe.RunsFixedUpdate());
+    engine.Tick(0.01f);
+    EXPECT_TRUE(plain.HasStarted()) << "started all the same";
+}
+
 TEST(Scene, DestroyWaitsForTheEndOfTheFrameAndRefsThenTestAsNone) {
     Engine engine;
     Scene& scene = engine.scene();
