@@ -3,6 +3,10 @@
 // pilot's own decision. Each reports the heap allocations it made per iteration.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "app/autopilot.h"
 #include "bench/allocation_counter.h"
 #include "content/game_scene.h"
@@ -10,7 +14,9 @@
 #include "core/game_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/physics.h"
 #include "runner/player_controller.h"
+#include "track/tunnel_generator.h"
 
 namespace tr {
 namespace {
@@ -19,7 +25,7 @@ constexpr float kDt = 1.0f / 60.0f;
 
 // The game with a level started and a few frames run.
 struct Game {
-    explicit Game(int level) {
+    explicit Game(int level, bool piloted = true) : piloted(piloted) {
         Log::SetQuiet(true);
         BuildGameScene(engine);
         Frame();
@@ -28,11 +34,12 @@ struct Game {
     ~Game() { Log::SetQuiet(false); }
     void Frame() {
         engine.input().BeginFrame();
-        pilot.Feed(engine);
+        if (piloted) pilot.Feed(engine);
         engine.Tick(kDt);
     }
     GameManager& manager() { return Archon::Instance().GameManager(); }
     PlayerController& player() { return *manager().PlayerController; }
+    bool piloted;
     Engine engine;
     Autopilot pilot;
 };
@@ -70,6 +77,58 @@ void BM_LevelFrame(benchmark::State& state) {
         static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_LevelFrame);
+
+// The logic frame of the heaviest course (level 34 as shown: a pattern of every kind, four
+// blocks long) without the pilot and without the runner's contacts, so that nothing is hit:
+// a hit scatters lost rings, which are new objects, not the steady state. The runner runs the
+// whole level at top speed while every component of the streamed-in stretch runs; the level
+// starts again just before the finish (the win sequence makes its bonus bricks, which is not
+// the steady state either). Reports the median frame and the allocations per frame.
+void BM_HeaviestLevelFrame(benchmark::State& state) {
+    constexpr int kLevel = 33;
+    auto game = std::make_unique<Game>(kLevel, /*piloted=*/false);
+    auto restart = [&] {
+        Archon::Instance().StartGame(kLevel);
+        game->player().gameObject().GetComponent<Rigidbody>()->enabled = false;
+        game->Frame();
+    };
+    restart();
+    // One pass of the whole level first: lists that grow to the level's busiest frame (the
+    // destroy queue, the contact pairs) keep that capacity from then on.
+    while (game->player().Distance < game->manager().TunnelGenerator->GetMaxDistance() - 400 &&
+           !game->manager().IsGameOver)
+        game->Frame();
+    restart();
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
+    long allocations = 0, counted = 0;
+    int since_start = 0;  // frames since the level started; the first second is not steady
+    for (auto _ : state) {
+        const long before = g_allocations.load();
+        const auto start = std::chrono::steady_clock::now();
+        game->Frame();
+        const auto end = std::chrono::steady_clock::now();
+        if (++since_start > 60) {
+            allocations += g_allocations.load() - before;
+            ++counted;
+        }
+        if (micros.size() < micros.capacity())
+            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        const float finish = game->manager().TunnelGenerator->GetMaxDistance();
+        if (game->player().Distance > finish - 400 || game->manager().IsGameOver) {
+            state.PauseTiming();
+            restart();
+            since_start = 0;
+            state.ResumeTiming();
+        }
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros.empty() ? 0 : micros[micros.size() / 2];
+    state.counters["components"] = static_cast<double>(game->engine.scene().liveComponentCount());
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(allocations) / std::max(1.0, static_cast<double>(counted)));
+}
+BENCHMARK(BM_HeaviestLevelFrame)->MinTime(3.0);
 
 void BM_AutopilotDecision(benchmark::State& state) {
     Game game(8);
