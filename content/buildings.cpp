@@ -68,6 +68,8 @@ TemplateList BuildBuildingTemplates(Scene& scene) {
         // runner and the track's objects cast, and those shadows fall on the tunnel.
         renderer.castShadows = false;
         renderer.receiveShadows = false;
+        // Much of them hides behind the tunnel's raised edges, drawn before them.
+        renderer.drawLast = true;
         out.emplace_back(&root);
     }
     return out;

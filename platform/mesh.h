@@ -96,6 +96,11 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
     std::vector<std::shared_ptr<Material>> materials;
     bool castShadows = true;
     bool receiveShadows = true;
+    // Drawn after the other opaque meshes: for big meshes mostly hidden behind nearer ones,
+    // whose pixels the depth test then spares.
+    bool drawLast = false;
+    // The lowest quality level (0 Low .. 3 Ultra) that draws it: detail a low level can drop.
+    int minQualityLevel = 0;
     const std::shared_ptr<Material>& material() const { return materials.at(0); }
 };
 

@@ -22,13 +22,22 @@ void SceneryGenerator::PlaceScenery(const std::vector<BuildingPlacement>& plan) 
     Scene& scene = *gameObject().scene();
     TrackObjects.clear();
     TrackObjects.reserve(plan.size());
-    for (const BuildingPlacement& where : plan) {
+    std::vector<MeshRenderer*> renderers;
+    for (size_t i = 0; i < plan.size(); ++i) {
+        const BuildingPlacement& where = plan[i];
         GameObject& building =
             scene.Instantiate(*BuildingPrefabs[static_cast<size_t>(where.model)], &gameObject());
         building.transform().SetPosition(where.position);
         building.transform().SetRotation(EulerToQuat(where.rotation));
         building.transform().FirstChild()->transform().SetLocalEulerAngles(
             Vec3(0, where.model_turn, 0));
+        // At the lowest quality level every other building of each side is left out, the
+        // two sides in turn, so both keep their rhythm at half the fill.
+        if ((i / 2 + i % 2) % 2 == 1) {
+            renderers.clear();
+            building.GetComponentsInChildren(renderers);
+            for (MeshRenderer* r : renderers) r->minQualityLevel = 1;
+        }
         building.SetActive(false);
         TrackObjects.push_back(TrackObj{where.distance, Ref<GameObject>(&building)});
     }

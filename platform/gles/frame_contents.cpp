@@ -37,7 +37,8 @@ bool Frustum::Intersects(const Vec3& c, const Vec3& e) const {
     return true;
 }
 
-void FrameContents::Gather(const Scene& scene) {
+void FrameContents::Gather(const Scene& scene, int quality) {
+    quality_ = quality;
     meshes.clear();
     labels.clear();
     particles.clear();
@@ -80,7 +81,7 @@ void FrameContents::Visit(const GameObject& obj) {
         }
     }
     if (filter && renderer && filter->mesh && !renderer->materials.empty() &&
-        renderer->materials[0]) {
+        renderer->materials[0] && renderer->minQualityLevel <= quality_) {
         const Mat4& m = obj.transform().localToWorld();
         const Mesh& mesh = *filter->mesh;
         const Vec3 lc = (mesh.boundsMin() + mesh.boundsMax()) * 0.5f;

@@ -44,10 +44,12 @@ struct FrameContents {
     const Light* light = nullptr;           // the first active light
     std::vector<const UiCanvas*> canvases;  // by ascending sort order
 
-    void Gather(const Scene& scene);
+    // Leaves out the meshes whose renderer asks for a higher quality level than `quality`.
+    void Gather(const Scene& scene, int quality);
 
   private:
     void Visit(const GameObject& obj);
+    int quality_ = 0;
 };
 
 }  // namespace tr::gl

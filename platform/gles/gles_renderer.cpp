@@ -173,7 +173,7 @@ void GlesRenderer::Impl::BeginFrame(Scene& scene, FrameState& f, RenderStats& st
     stats.drawCalls = stats.shadowDrawCalls = 0;
     stats.sprites = 0;
     meshPass.ResetCounters();
-    frame.Gather(scene);
+    frame.Gather(scene, quality);
     for (Camera* cam : frame.cameras) {
         cam->pixelWidth = screenW;
         cam->pixelHeight = screenH;

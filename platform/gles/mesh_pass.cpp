@@ -87,7 +87,8 @@ void MeshPass::AddDraw(const Material* m, const GpuMesh* gpu, const MeshItem& it
             return;
         }
     }
-    draws_.push_back({m, gpu, &item.model, first, count, depth, shadowed});
+    draws_.push_back({m, gpu, &item.model, first, count, depth, shadowed,
+                      item.renderer->drawLast});
 }
 
 void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool blended,
@@ -147,21 +148,24 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
     UploadInstances();
     // Runs of the same material and mesh become one instanced draw each. Opaque runs go
     // nearest first, so the depth test spares the pixels hidden behind them (the tunnel,
-    // whose middle is far away, comes last).
+    // whose middle is far away, comes late), except those asked to come last.
     groups_.clear();
     for (size_t i = 0; i < draws_.size();) {
         const Draw& d = draws_[i];
-        Group g{i, 1, d.depth};
+        Group g{i, 1, d.depth, d.last};
         while (i + g.count < draws_.size() && draws_[i + g.count].material == d.material &&
                draws_[i + g.count].mesh == d.mesh && draws_[i + g.count].first == d.first &&
-               draws_[i + g.count].shadowed == d.shadowed)
+               draws_[i + g.count].shadowed == d.shadowed && draws_[i + g.count].last == d.last)
             g.nearest = std::min(g.nearest, draws_[i + g.count++].depth);
         groups_.push_back(g);
         i += g.count;
     }
     if (!blended)
         std::stable_sort(groups_.begin(), groups_.end(),
-                         [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+                         [](const Group& a, const Group& b) {
+                             if (a.last != b.last) return b.last;
+                             return a.nearest < b.nearest;
+                         });
     int calls = 0;
     const Program* current = nullptr;
     bool prepared[2][2] = {};
@@ -260,7 +264,7 @@ int MeshPass::DrawShadowCasters(const FrameContents& frame, const Mat4& light_vi
         if (!box.Intersects(item.center, item.extent)) continue;
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
-        draws_.push_back({m, gpu, &item.model, 0, gpu->indexCount, 0, false});
+        draws_.push_back({m, gpu, &item.model, 0, gpu->indexCount, 0, false, false});
         // Its footprint in the map, widened by the lookups' filter.
         Vec3 c, e;
         TransformBox(light_view_proj, item.center, item.extent, c, e);

@@ -63,6 +63,7 @@ class MeshPass {
         GLsizei first, count;  // the indices drawn: the whole mesh or one cluster
         float depth;
         bool shadowed;
+        bool last;  // the renderer's drawLast
     };
     struct Program {
         ShaderProgram program;
@@ -89,6 +90,7 @@ class MeshPass {
     struct Group {
         size_t first, count;
         float nearest;
+        bool last;
     };
     std::vector<Draw> draws_;
     std::vector<Vec4> footprints_;  // casters in the shadow map: min x, min y, max x, max y

@@ -129,6 +129,36 @@ TEST_F(MeshRendering, FloorBeyondTheShadowBoxIsLitLikeTheNearFloor) {
     EXPECT_NEAR(p.At(x, row(400)).x, 0.6f, 0.03f) << "farther still";
 }
 
+// Detail a low level drops: a red quad drawn from Medium up hides a blue one behind it
+// only at Medium and above.
+TEST_F(MeshRendering, MeshesAskingForAHigherQualityLevelAreLeftOut) {
+    AddCamera();
+    AddQuad(Vec3(0, 0, 20), 8, Plain(Vec4(0, 0, 1, 1), false));
+    GameObject& detail = AddQuad(Vec3(0, 0, 10), 4, Plain(Vec4(1, 0, 0, 1), false), "Detail");
+    detail.GetComponent<MeshRenderer>()->minQualityLevel = 1;
+    for (const auto& [quality, colour] :
+         {std::pair{0, Vec3(0, 0, 1)}, {1, Vec3(1, 0, 0)}, {2, Vec3(1, 0, 0)}}) {
+        engine->settings().qualityLevel = quality;
+        EXPECT_TRUE(Near(Render().At(kWidth / 2, kHeight / 2), colour)) << quality;
+    }
+}
+
+// Drawn last or not, the nearer surface shows: the order only spares hidden pixels.
+TEST_F(MeshRendering, DrawnLastStillHidesBehindNearerMeshesAndCoversFartherOnes) {
+    AddCamera();
+    GameObject& far_quad = AddQuad(Vec3(0, 0, 20), 8, Plain(Vec4(0, 0, 1, 1), false), "Far");
+    GameObject& near_quad = AddQuad(Vec3(0, 0, 10), 2, Plain(Vec4(1, 0, 0, 1), false), "Near");
+    // The near quad covers the middle; the far one shows around it, 4 on screen for its 8.
+    const int beside = kWidth / 2 + kWidth / 5;
+    for (GameObject* last : {&far_quad, &near_quad}) {
+        far_quad.GetComponent<MeshRenderer>()->drawLast = last == &far_quad;
+        near_quad.GetComponent<MeshRenderer>()->drawLast = last == &near_quad;
+        const Picture p = Render();
+        EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 2), Vec3(1, 0, 0))) << last->name();
+        EXPECT_TRUE(Near(p.At(beside, kHeight / 2), Vec3(0, 0, 1))) << last->name();
+    }
+}
+
 TEST_F(MeshRendering, QualityLevelsSetTheResolutionOfThePicture) {
     AddCamera();
     AddQuad(Vec3(0, 0, 10), 4, Plain(Vec4(1, 1, 0, 1), false));

@@ -30,6 +30,23 @@ TEST_F(Scenery, BuildingsPerTrack) {
     }
 }
 
+// At the lowest quality level each side keeps every other building, the two sides in
+// turn: left at the 1st, 3rd, ... furnished slot, right at the 2nd, 4th, ...
+TEST_F(Scenery, LowQualityKeepsEveryOtherBuildingOfEachSide) {
+    StartLevel(0);
+    const auto& records = scenery().GetTrackObjects();
+    ASSERT_EQ(records.size(), 58u);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const size_t furnished = i / 2;  // 0-based
+        const bool left = i % 2 == 0;
+        const int want = (left == (furnished % 2 == 0)) ? 0 : 1;
+        std::vector<MeshRenderer*> renderers;
+        records[i].Object->GetComponentsInChildren(renderers);
+        ASSERT_FALSE(renderers.empty());
+        for (const MeshRenderer* r : renderers) EXPECT_EQ(r->minQualityLevel, want) << i;
+    }
+}
+
 TEST_F(Scenery, TwoDrawsPerFurnishedSlotAfterTheCourse) {
     StartLevel(0);
     Random::Seed(3);
