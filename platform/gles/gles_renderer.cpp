@@ -57,6 +57,7 @@ struct GlesRenderer::Impl {
     gl::TextureCache textures;
     gl::MeshPass meshPass;
     gl::SpriteBatch sprites;
+    gl::SpriteBatch screenSprites;  // laid out before the picture: it may veil it
     gl::SpritePrograms spritePrograms;
     gl::SkyPass sky;
     gl::ShadowPass shadows;
@@ -84,15 +85,16 @@ struct GlesRenderer::Impl {
     };
 
     void BeginFrame(Scene& scene, FrameState& f, RenderStats& stats);
+    void LayOutScreenLayer(FrameState& f);
     void ShadowPass(FrameState& f, RenderStats& stats);
     void BeginPicture(FrameState& f, RenderStats& stats);
-    View BeginView(const Camera& cam);
+    View BeginView(const FrameState& f, const Camera& cam);
     void OpaquePass(const FrameState& f, const View& v, RenderStats& stats);
-    void SkyPass(const View& v, RenderStats& stats);
+    void SkyPass(const FrameState& f, const View& v, RenderStats& stats);
     void BlendedPass(const FrameState& f, const View& v, RenderStats& stats);
     void ParticlePass(const FrameState& f, const View& v, RenderStats& stats);
     void EndPicture(const FrameState& f);
-    void ScreenLayerPass(const FrameState& f, RenderStats& stats);
+    void ScreenLayerPass(RenderStats& stats);
     void EndFrame(RenderStats& stats);
 
 };
@@ -139,23 +141,26 @@ void GlesRenderer::SetScreen(int width, int height, unsigned framebuffer) {
 }
 
 // The frame's passes, in order: the shadow map, then for each camera (by depth) its
-// opaque meshes, the sky behind them, blended meshes and particles; then the screen layer.
+// opaque meshes, the sky behind them, blended meshes and particles; then the screen layer,
+// which is laid out first, since a translucent backdrop over the whole screen is folded
+// into the picture's shading instead of being blended over it.
 void GlesRenderer::Render(Scene& scene) {
     gl::DriverAllocations driver;
     Impl& m = *impl_;
     Impl::FrameState f;
     m.BeginFrame(scene, f, stats_);
+    m.LayOutScreenLayer(f);
     m.ShadowPass(f, stats_);
     m.BeginPicture(f, stats_);
     for (const Camera* cam : m.frame.cameras) {
-        const Impl::View v = m.BeginView(*cam);
+        const Impl::View v = m.BeginView(f, *cam);
         m.OpaquePass(f, v, stats_);
-        m.SkyPass(v, stats_);
+        m.SkyPass(f, v, stats_);
         m.BlendedPass(f, v, stats_);
         m.ParticlePass(f, v, stats_);
     }
     m.EndPicture(f);
-    m.ScreenLayerPass(f, stats_);
+    m.ScreenLayerPass(stats_);
     m.EndFrame(stats_);
 }
 
@@ -193,6 +198,15 @@ void GlesRenderer::Impl::BeginFrame(Scene& scene, FrameState& f, RenderStats& st
     glDisable(GL_BLEND);
 }
 
+void GlesRenderer::Impl::LayOutScreenLayer(FrameState& f) {
+    screenSprites.Begin();
+    if (frame.canvases.empty()) return;
+    Screen screen;
+    screen.width = screenW;
+    screen.height = screenH;
+    f.light.veil = AddScreenLayer(screenSprites, frame, screen, font, f.atlas, textures);
+}
+
 void GlesRenderer::Impl::ShadowPass(FrameState& f, RenderStats& stats) {
     stats.shadows = false;
     if (frame.cameras.empty()) return;
@@ -221,16 +235,17 @@ void GlesRenderer::Impl::BeginPicture(FrameState& f, RenderStats& stats) {
     stats.targetWidth = tw;
     stats.targetHeight = th;
     if (frame.cameras.empty()) {
-        const Vec4& c = f.settings->clearColor;
+        const Vec3 c = f.light.veil.Apply(Vec3(f.settings->clearColor));
         glClearColor(c.x, c.y, c.z, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 }
 
-GlesRenderer::Impl::View GlesRenderer::Impl::BeginView(const Camera& cam) {
+GlesRenderer::Impl::View GlesRenderer::Impl::BeginView(const FrameState& f, const Camera& cam) {
     glDepthMask(GL_TRUE);
     if (cam.clearColor) {
-        glClearColor(cam.background.x, cam.background.y, cam.background.z, 1);
+        const Vec3 c = f.light.veil.Apply(Vec3(cam.background));
+        glClearColor(c.x, c.y, c.z, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -247,10 +262,10 @@ void GlesRenderer::Impl::OpaquePass(const FrameState& f, const View& v, RenderSt
 }
 
 // After the opaque meshes, so that only the pixels nothing covers are shaded.
-void GlesRenderer::Impl::SkyPass(const View& v, RenderStats& stats) {
+void GlesRenderer::Impl::SkyPass(const FrameState& f, const View& v, RenderStats& stats) {
     const Camera& cam = *v.camera;
     if (!cam.clearColor || cam.skyTop.w <= 0) return;
-    sky.Draw(cam.background, cam.skyTop);
+    sky.Draw(f.light.veil.Apply(cam.background), f.light.veil.Apply(cam.skyTop));
     ++stats.drawCalls;
 }
 
@@ -267,7 +282,7 @@ void GlesRenderer::Impl::ParticlePass(const FrameState& f, const View& v, Render
     stats.sprites += sprites.quadCount();
     const gl::LightParams& l = f.light;
     spritePrograms.SetView(v.params.viewProj, v.params.cameraPos, l.fogStart, l.fogEnd,
-                           l.fogColor, f.settings->fog);
+                           l.fogColor, f.settings->fog, l.veil);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     stats.drawCalls += sprites.Draw(spritePrograms);
@@ -280,21 +295,15 @@ void GlesRenderer::Impl::EndPicture(const FrameState& f) {
 }
 
 // The screen layer, at the screen's full resolution.
-void GlesRenderer::Impl::ScreenLayerPass(const FrameState& f, RenderStats& stats) {
+void GlesRenderer::Impl::ScreenLayerPass(RenderStats& stats) {
     glViewport(0, 0, screenW, screenH);
-    if (frame.canvases.empty()) return;
-    Screen screen;
-    screen.width = screenW;
-    screen.height = screenH;
-    sprites.Begin();
-    AddScreenLayer(sprites, frame, screen, font, f.atlas, textures);
-    if (sprites.quadCount() == 0) return;
-    stats.sprites += sprites.quadCount();
+    if (screenSprites.quadCount() == 0) return;
+    stats.sprites += screenSprites.quadCount();
     const Mat4 ortho = glm::ortho(0.0f, float(screenW), 0.0f, float(screenH), -1.0f, 1.0f);
     spritePrograms.SetView(ortho, Vec3(0), 0, 1, Vec3(0), false);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    stats.drawCalls += sprites.Draw(spritePrograms);
+    stats.drawCalls += screenSprites.Draw(spritePrograms);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
 }

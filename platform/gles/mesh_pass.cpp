@@ -36,6 +36,7 @@ bool MeshPass::BuildProgram(Program& p, bool textured, bool shadows, std::string
     p.color = s.Uniform("uColor");
     p.emission = s.Uniform("uEmission");
     p.fogColor = s.Uniform("uFogColor");
+    p.veil = s.Uniform("uVeil");
     p.texture = s.Uniform("uTexture");
     p.shadowMap = s.Uniform("uShadowMap");
     s.Use();
@@ -203,6 +204,9 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
         glUniform3f(p.fog, light.fogStart, 1.0f / span, fog ? 1.0f : 0.0f);
         const Vec3 fog_color = m.blend == BlendMode::Additive ? Vec3(0) : light.fogColor;
         glUniform3fv(p.fogColor, 1, &fog_color[0]);
+        // Additive light is only dimmed: what it adds to is veiled already.
+        const Vec3 veil_add = m.blend == BlendMode::Additive ? Vec3(0) : light.veil.add;
+        glUniform4f(p.veil, veil_add.x, veil_add.y, veil_add.z, light.veil.keep);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, t ? textures.Get(m.texture) : white_texture_);
         switch (m.blend) {

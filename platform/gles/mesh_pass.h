@@ -9,6 +9,7 @@
 #include "platform/gles/gpu_cache.h"
 #include "platform/gles/quality_profile.h"
 #include "platform/gles/shader_program.h"
+#include "platform/gles/veil.h"
 
 namespace tr::gl {
 
@@ -29,6 +30,7 @@ struct LightParams {
     Mat4 shadowMatrix{1};    // world -> shadow map coordinates
     Mat4 shadowViewProj{1};  // world -> the sun's clip space: the shadow box
     GLuint shadowTexture = 0;
+    Veil veil;  // over the whole picture, folded into its shading
 };
 
 class MeshPass {
@@ -68,7 +70,7 @@ class MeshPass {
     struct Program {
         ShaderProgram program;
         GLint viewProj, cameraPos, lightDir, lightColor, ambient, lit, uvScale, fog, shadowMatrix;
-        GLint color, emission, fogColor, texture, shadowMap;
+        GLint color, emission, fogColor, veil, texture, shadowMap;
     };
     // Whether a receiver's box (world space) lies under a caster drawn into the shadow map.
     bool UnderCaster(const Mat4& light_view_proj, const Vec3& center, const Vec3& extent) const;

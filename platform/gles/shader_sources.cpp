@@ -23,6 +23,7 @@ uniform vec3 uFog;         // start, 1 / (end - start), 1 on or 0 off
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform vec3 uFogColor;
+uniform vec4 uVeil;        // rgb added, a kept: the picture's veil (additive: nothing added)
 #ifdef SHADOWS
 uniform mat4 uShadowMatrix;  // world -> shadow map texture coordinates and depth
 out vec3 vShadowCoord;
@@ -47,7 +48,7 @@ void main() {
     float d = distance(world.xyz, uCameraPos);
     float fog = clamp((d - uFog.x) * uFog.y, 0.0, 1.0) * uFog.z;
     vec4 base = uColor * aColor;
-    vec3 clear = base.rgb * (1.0 - fog);
+    vec3 clear = base.rgb * ((1.0 - fog) * uVeil.a);
 #ifdef SHADOWS
     vBase = vec4(clear * ambient, base.a);
     vSun = clear * diffuse;
@@ -55,7 +56,7 @@ void main() {
 #else
     vBase = vec4(clear * (ambient + diffuse), base.a);
 #endif
-    vAdd = uEmission * (1.0 - fog) + uFogColor * fog;
+    vAdd = (uEmission * (1.0 - fog) + uFogColor * fog) * uVeil.a + uVeil.rgb;
 #ifdef TEXTURED
     vUV = aUV * uUVScale;
 #endif
@@ -170,6 +171,7 @@ in float vEdge;
 uniform sampler2D uTexture;
 uniform vec3 uFogColor;
 uniform float uFogFade;  // 1: fog fades the sprite out (additive light), 0: tints it
+uniform vec4 uVeil;      // rgb added (not to additive light), a kept: the picture's veil
 
 out vec4 fragColor;
 
@@ -196,6 +198,7 @@ void main() {
 #ifndef SOLID
     c.rgb = mix(c.rgb, uFogColor, vFog * (1.0 - uFogFade));
     c.a *= 1.0 - vFog * uFogFade;
+    c.rgb = c.rgb * uVeil.a + uVeil.rgb * (1.0 - uFogFade);
 #endif
     fragColor = c;
 }

@@ -68,6 +68,8 @@ struct ScreenLayerBuilder {
     GLuint atlas;
     TextureCache& textures;
     float scale;
+    Veil* veil;  // null once the layer's first shape has been seen
+    Vec2 screen_size;
 
     void Visit(const GameObject& obj, const ScreenRect& parent) {
         if (!obj.activeSelf()) return;
@@ -95,6 +97,7 @@ struct ScreenLayerBuilder {
         q.cornerRadius = image.cornerRadius * scale;
         GLuint tex = atlas;
         if (image.texture) {
+            veil = nullptr;
             tex = textures.Get(image.texture);
             q.uvMin = image.uvMin;
             q.uvMax = image.uvMax;
@@ -105,6 +108,13 @@ struct ScreenLayerBuilder {
         if (font) q.uvMin = q.uvMax = font->whiteUV();
         q.solid = true;
         const float radius = std::min(q.cornerRadius, std::min(q.halfSize.x, q.halfSize.y));
+        if (veil && batch.quadCount() == 0 && radius <= 0 && colour.w < 1 && a.x <= 0 &&
+            a.y <= 0 && b.x >= screen_size.x && b.y >= screen_size.y) {
+            *veil = Veil::Of(colour);
+            veil = nullptr;
+            return;
+        }
+        veil = nullptr;
         if (radius <= 0)
             batch.Add(q, tex, SpriteBlend::Alpha);
         else
@@ -140,6 +150,7 @@ struct ScreenLayerBuilder {
 
     void Text(const UiText& text, const ScreenRect& r) {
         if (text.text.empty()) return;
+        veil = nullptr;
         TextStyle st;
         st.style = text.style;
         st.em = text.fontSize * scale;
@@ -157,13 +168,18 @@ struct ScreenLayerBuilder {
 
 }  // namespace
 
-void AddScreenLayer(SpriteBatch& batch, const FrameContents& frame, const Screen& screen,
+Veil AddScreenLayer(SpriteBatch& batch, const FrameContents& frame, const Screen& screen,
                     const Font* font, GLuint atlas, TextureCache& textures) {
     const ScreenRect full{Vec2(0), Vec2(float(screen.width), float(screen.height))};
+    Veil veil;
+    Veil* first = &veil;
     for (const UiCanvas* canvas : frame.canvases) {
-        ScreenLayerBuilder b{batch, font, atlas, textures, canvas->ScaleFor(screen)};
+        ScreenLayerBuilder b{batch, font, atlas, textures, canvas->ScaleFor(screen), first,
+                             full.max};
         b.Visit(canvas->gameObject(), full);
+        first = b.veil;
     }
+    return veil;
 }
 
 }  // namespace tr::gl

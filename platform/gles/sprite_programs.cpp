@@ -19,6 +19,7 @@ bool SpritePrograms::Init(std::string& error) {
         p.fog = p.program.Uniform("uFog");
         p.fogColor = p.program.Uniform("uFogColor");
         p.fogFade = p.program.Uniform("uFogFade");
+        p.veil = p.program.Uniform("uVeil");
         p.program.Use();
         glUniform1i(p.program.Uniform("uTexture"), 0);
     }
@@ -26,7 +27,7 @@ bool SpritePrograms::Init(std::string& error) {
 }
 
 void SpritePrograms::SetView(const Mat4& view_proj, const Vec3& camera, float fog_start,
-                             float fog_end, const Vec3& fog_color, bool fog) {
+                             float fog_end, const Vec3& fog_color, bool fog, const Veil& veil) {
     const float span = std::max(fog_end - fog_start, 1e-3f);
     for (const Program& p : programs_) {
         p.program.Use();
@@ -34,6 +35,7 @@ void SpritePrograms::SetView(const Mat4& view_proj, const Vec3& camera, float fo
         glUniform3fv(p.cameraPos, 1, &camera[0]);
         glUniform3f(p.fog, fog_start, 1.0f / span, fog ? 1.0f : 0.0f);
         glUniform3fv(p.fogColor, 1, &fog_color[0]);
+        glUniform4f(p.veil, veil.add.x, veil.add.y, veil.add.z, veil.keep);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/gles/shader_program.h"
+#include "platform/gles/veil.h"
 #include "platform/math.h"
 
 namespace tr::gl {
@@ -17,16 +18,17 @@ constexpr int kSpriteKinds = 5;
 class SpritePrograms {
   public:
     bool Init(std::string& error);
-    // The view for every kind: its matrix, the camera (for fog) and the fog.
+    // The view for every kind: its matrix, the camera (for fog), the fog and the veil of
+    // the picture the sprites are drawn into (the solid screen-layer kinds take none).
     void SetView(const Mat4& view_proj, const Vec3& camera, float fog_start, float fog_end,
-                 const Vec3& fog_color, bool fog);
+                 const Vec3& fog_color, bool fog, const Veil& veil = {});
     // Binds the program of `kind`; `fog_fade` 1 fades out in fog (additive light), 0 tints.
     void Use(SpriteKind kind, float fog_fade) const;
 
   private:
     struct Program {
         ShaderProgram program;
-        GLint viewProj = -1, cameraPos = -1, fog = -1, fogColor = -1, fogFade = -1;
+        GLint viewProj = -1, cameraPos = -1, fog = -1, fogColor = -1, fogFade = -1, veil = -1;
     };
     Program programs_[kSpriteKinds];
 };

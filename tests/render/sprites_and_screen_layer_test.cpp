@@ -132,6 +132,57 @@ TEST_F(ScreenLayer, RoundedCornersCutAllFourCornersAndNothingElse) {
     }
 }
 
+// A translucent green backdrop (alpha 0.5) over the whole screen, over a picture of a red
+// quad with half-transparent blue glass in front of its middle and an additive blue spot on
+// its upper part, on a dark blue background; and a white panel in the top-left corner,
+// drawn after the backdrop (on top of it) or before it (under it). Every colour is
+// worked out as one blend after another: the backdrop mixes half of each colour with half
+// green.
+TEST_F(ScreenLayer, TranslucentBackdropDimsThePictureAsIfBlendedOverIt) {
+    AddCamera(Vec4(0, 0, 0.5f, 1));
+    AddQuad(Vec3(0, 0, 10), 4, Plain(Vec4(1, 0, 0, 1), false), "Red");
+    auto glass = Plain(Vec4(0, 0, 1, 0.5f), false);
+    glass->blend = BlendMode::Alpha;
+    AddQuad(Vec3(0, 0, 8), 1, glass, "Glass");
+    auto spot = Plain(Vec4(0, 0, 1, 1), false);
+    spot->blend = BlendMode::Additive;
+    AddQuad(Vec3(0, 1.5f, 9), 0.5f, spot, "Spot");  // 46 px above the middle, 8 px across
+    GameObject& canvas_obj = engine->scene().CreateObject("Canvas");
+    canvas_obj.AddComponent<UiCanvas>().referenceSize = Vec2(kWidth, kHeight);
+    const auto add_image = [&](const char* name, const Vec4& colour, bool whole) {
+        GameObject& obj = engine->scene().CreateObject(name, &canvas_obj);
+        UiRect& rect = obj.AddComponent<UiRect>();
+        if (whole) {
+            rect.Stretch();
+        } else {
+            rect.anchorMin = rect.anchorMax = Vec2(0, 1);
+            rect.pivot = Vec2(0, 1);
+            rect.size = Vec2(20, 20);
+        }
+        obj.AddComponent<UiImage>().color = colour;
+        return &obj;
+    };
+    struct Case {
+        bool panel_first;
+        Vec3 panel;
+    };
+    for (const Case& c : {Case{false, Vec3(1)}, Case{true, Vec3(0.5f, 1, 0.5f)}}) {
+        if (GameObject* old = engine->scene().Find("Backdrop")) engine->scene().DestroyImmediate(*old);
+        if (GameObject* old = engine->scene().Find("Panel")) engine->scene().DestroyImmediate(*old);
+        if (c.panel_first) add_image("Panel", Vec4(1), false);
+        add_image("Backdrop", Vec4(0, 1, 0, 0.5f), true);
+        if (!c.panel_first) add_image("Panel", Vec4(1), false);
+        const Picture p = Render();
+        const int cx = kWidth / 2, cy = kHeight / 2;
+        const char* order = c.panel_first ? "panel first" : "backdrop first";
+        EXPECT_TRUE(Near(p.At(kWidth - 5, kHeight - 5), Vec3(0, 0.5f, 0.25f), 0.02f)) << order;
+        EXPECT_TRUE(Near(p.At(cx, cy + 30), Vec3(0.5f, 0.5f, 0), 0.02f)) << order;
+        EXPECT_TRUE(Near(p.At(cx, cy), Vec3(0.25f, 0.5f, 0.25f), 0.02f)) << order;
+        EXPECT_TRUE(Near(p.At(cx, cy + 46), Vec3(0.5f, 0.5f, 0.5f), 0.02f)) << order;
+        EXPECT_TRUE(Near(p.At(8, kHeight - 8), c.panel, 0.02f)) << order;
+    }
+}
+
 TEST_F(ScreenLayer, HiddenObjectsHideTheirSubtree) {
     Build(0);
     engine->scene().Find("Panel")->SetActive(false);
