@@ -156,44 +156,6 @@ Vec2 SdlInput::MousePixels(int x, int y) const {
     return Vec2(float(x) * dpi_, float(height_) - float(y) * dpi_);
 }
 
-SdlInput::Pointer* SdlInput::Find(long id) {
-    for (Pointer& p : pointers_)
-        if (p.id == id && !p.lifted) return &p;
-    return nullptr;
-}
-
-void SdlInput::Press(long id, Vec2 pos) {
-    if (Find(id)) return;
-    Pointer p;
-    p.id = id;
-    p.touchId = 0;  // the lowest id not in use
-    while (std::any_of(pointers_.begin(), pointers_.end(),
-                       [&](const Pointer& q) { return q.touchId == p.touchId; }))
-        ++p.touchId;
-    p.position = pos;
-    p.began = true;
-    // The mouse is always the first touch when it is down.
-    if (id == -1)
-        pointers_.insert(pointers_.begin(), p);
-    else
-        pointers_.push_back(p);
-}
-
-void SdlInput::MoveTo(long id, Vec2 pos, Vec2 delta) {
-    if (Pointer* p = Find(id)) {
-        p->position = pos;
-        p->delta += delta;
-    }
-}
-
-void SdlInput::Lift(long id, Vec2 pos) {
-    if (Pointer* p = Find(id)) {
-        p->delta += pos - p->position;
-        p->position = pos;
-        p->lifted = true;
-    }
-}
-
 void SdlInput::Handle(const SDL_Event& e, Input& input, FrontEndRequests& req) {
     switch (e.type) {
         case SDL_QUIT:
@@ -202,7 +164,7 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, FrontEndRequests& req) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input.Reset();
-                pointers_.clear();
+                pointers_.Clear();
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 req.resized = true;
             }
@@ -226,16 +188,17 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, FrontEndRequests& req) {
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             input.SetMouse(pos, down);
             if (down)
-                Press(-1, pos);
+                pointers_.Press(PointerTracker::kMouse, pos);
             else
-                Lift(-1, pos);
+                pointers_.Lift(PointerTracker::kMouse, pos);
             break;
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             const Vec2 pos = MousePixels(e.motion.x, e.motion.y);
             input.SetMouse(pos, input.GetMouseButton());
-            MoveTo(-1, pos, Vec2(float(e.motion.xrel) * dpi_, -float(e.motion.yrel) * dpi_));
+            pointers_.MoveTo(PointerTracker::kMouse, pos,
+                             Vec2(float(e.motion.xrel) * dpi_, -float(e.motion.yrel) * dpi_));
             break;
         }
         case SDL_FINGERDOWN:
@@ -244,11 +207,12 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, FrontEndRequests& req) {
             const Vec2 pos(e.tfinger.x * float(width_), (1.0f - e.tfinger.y) * float(height_));
             const long id = static_cast<long>(e.tfinger.fingerId & 0x7FFFFFFF);
             if (e.type == SDL_FINGERDOWN)
-                Press(id, pos);
+                pointers_.Press(id, pos);
             else if (e.type == SDL_FINGERUP)
-                Lift(id, pos);
+                pointers_.Lift(id, pos);
             else
-                MoveTo(id, pos, Vec2(e.tfinger.dx * float(width_), -e.tfinger.dy * float(height_)));
+                pointers_.MoveTo(
+                    id, pos, Vec2(e.tfinger.dx * float(width_), -e.tfinger.dy * float(height_)));
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -275,25 +239,6 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, FrontEndRequests& req) {
     }
 }
 
-void SdlInput::EmitTouches(Input& input) {
-    for (Pointer& p : pointers_) {
-        Touch t;
-        t.fingerId = p.touchId;
-        t.position = p.position;
-        t.deltaPosition = p.delta;
-        if (p.began)
-            t.phase = TouchPhase::Began;
-        else if (p.lifted)
-            t.phase = TouchPhase::Ended, p.ended = true;
-        else if (p.delta != Vec2(0))
-            t.phase = TouchPhase::Moved;
-        else
-            t.phase = TouchPhase::Stationary;
-        input.AddTouch(t);
-        p.began = false;
-        p.delta = Vec2(0);
-    }
-    std::erase_if(pointers_, [](const Pointer& p) { return p.ended; });
-}
+void SdlInput::EmitTouches(Input& input) { pointers_.Emit(input); }
 
 }  // namespace tr

@@ -10,13 +10,12 @@
 // state. A pad leaving lets go of everything the pads held.
 //
 // Per frame: Input::BeginFrame(), then Handle() for each event, then EmitTouches(), which
-// reports every pointer down this frame with its phase: Began in its first frame, Moved
-// when it moved, Stationary otherwise, and Ended in the frame after it lifted (a press and
-// release within one frame still shows as Began, then Ended).
+// reports every pointer down this frame with its phase (app/pointer_tracker.h).
 #include <SDL.h>
 
 #include <vector>
 
+#include "app/pointer_tracker.h"
 #include "platform/input.h"
 
 namespace tr {
@@ -45,23 +44,13 @@ class SdlInput {
     int controllerCount() const { return static_cast<int>(controllers_.size()); }
 
   private:
-    struct Pointer {
-        long id;      // -1 is the mouse, else SDL's finger id
-        int touchId;  // the touch's fingerId, kept while it is down
-        Vec2 position{0}, delta{0};
-        bool began = false, lifted = false, ended = false;
-    };
-    Pointer* Find(long id);
-    void Press(long id, Vec2 pos);
-    void MoveTo(long id, Vec2 pos, Vec2 delta);
-    void Lift(long id, Vec2 pos);
     Vec2 MousePixels(int x, int y) const;
     void ControllerAdded(int device_index, Input& input);
     void ControllerRemoved(SDL_JoystickID id, Input& input);
 
     std::vector<SDL_GameController*> controllers_;
 
-    std::vector<Pointer> pointers_;  // in the order they went down
+    PointerTracker pointers_;  // the mouse, else SDL's finger ids
     int width_ = 720, height_ = 1280;
     float dpi_ = 1;
 };
