@@ -45,4 +45,21 @@ pilot-report: build
 	@./scripts/pilot-report build/tunnel-runner 0 63 0.033333333
 
 clean:
-	rm -rf build build-asan build-bench
+	rm -rf build build-asan build-bench build-web
+
+# The web build: a page in build-web/ (WebAssembly + WebGL 2), its own set-up step.
+.PHONY: web-setup web serve-web test-web
+web-setup:
+	@./scripts/setup-web
+
+web: web-setup
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+		-DTUNNEL_TESTS=OFF -DTUNNEL_BENCH=OFF >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS) --target tunnel-runner-web
+	@echo "The page: build-web/index.html (make serve-web, then open http://localhost:$(or $(PORT),8080)/)"
+
+serve-web: web
+	@cd build-web && python3 -m http.server $(or $(PORT),8080) --bind 127.0.0.1
+
+test-web: web
+	@./scripts/test-web build-web

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/autopilot.h"
+#include "app/device_backends.h"
 #include "app/replay.h"
 #include "content/game_scene.h"
 #include "core/archon.h"
@@ -11,7 +12,6 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/openal_sound_device.h"
-#include "platform/sqlite_store.h"
 #include "runner/player_controller.h"
 #include "track/tunnel_generator.h"
 #include "track/level.h"
@@ -37,9 +37,8 @@ bool GameApp::Init() {
     if (!have_dir) Log::Warning("cannot create the data directory " + data_dir_);
 
     engine_ = std::make_unique<Engine>();
-    // SqliteStore falls back to memory (with one warning) when the folder is not writable.
-    engine_->SetStore(std::make_unique<SqliteStore>(data_dir_ + "/progress.db"));
-    engine_->SetAnalytics(std::make_unique<JsonlAnalytics>(data_dir_ + "/analytics.jsonl"));
+    engine_->SetStore(MakeProgressStore(data_dir_));
+    engine_->SetAnalytics(MakeAnalytics(data_dir_));
     // OpenAL Soft, or silence after one warning when no audio device opens.
     engine_->SetSoundDevice(OpenAlSoundDevice::CreateOrNull());
 
@@ -119,10 +118,13 @@ void GameApp::PrintResult(const char* outcome, int rings) {
 void GameApp::Quit() {
     if (quit_ || !engine_) return;
     quit_ = true;
-    if (Archon::Exists()) {
-        GameManager& manager = Archon::Instance().GameManager();
-        if (manager.HasUnsavedProgress()) manager.SaveGame();
-    }
+    SaveProgress();
+}
+
+void GameApp::SaveProgress() {
+    if (!engine_ || !Archon::Exists()) return;
+    GameManager& manager = Archon::Instance().GameManager();
+    if (manager.HasUnsavedProgress()) manager.SaveGame();
 }
 
 }  // namespace tr

@@ -35,6 +35,9 @@ class GameApp {
     void ReplayFrame(const InputFrame& input);
     // A clean quit: saves the progress if it changed since the last save.
     void Quit();
+    // Saves the progress if it changed since the last save (a web page going hidden may
+    // never come back).
+    void SaveProgress();
     // Runs the headless loop: --frames frames (default kDefaultHeadlessFrames) of --dt,
     // rendered offscreen; --screenshot writes the last one. Exit code: 0, or 1 when the
     // screenshot cannot be written.

@@ -33,6 +33,10 @@ void PointerTracker::MoveTo(long id, Vec2 pos, Vec2 delta) {
     }
 }
 
+void PointerTracker::MoveTo(long id, Vec2 pos) {
+    if (Pointer* p = Find(id)) MoveTo(id, pos, pos - p->position);
+}
+
 void PointerTracker::Lift(long id, Vec2 pos) {
     if (Pointer* p = Find(id)) {
         p->delta += pos - p->position;

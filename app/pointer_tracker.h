@@ -18,6 +18,8 @@ class PointerTracker {
 
     void Press(long id, Vec2 pos);
     void MoveTo(long id, Vec2 pos, Vec2 delta);
+    // The movement taken from the last position known.
+    void MoveTo(long id, Vec2 pos);
     void Lift(long id, Vec2 pos);
     // Forgets every pointer (focus lost): nothing ends, nothing stays held.
     void Clear() { pointers_.clear(); }

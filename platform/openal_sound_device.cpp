@@ -2,7 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if !defined(__EMSCRIPTEN__)
 #include <alsa/asoundlib.h>
+#endif
 
 #include <cassert>
 #include <cstdlib>
@@ -50,6 +52,10 @@ struct OpenAlSoundDevice::State {
 
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+// In a web page OpenAL is the browser's Web Audio: no device library to quiet.
+void QuietDeviceLibraries() {}
+#else
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // Without a sound card ALSA and OpenAL Soft print lines of their own before our one warning.
@@ -59,6 +65,8 @@ void QuietDeviceLibraries() {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     snd_lib_error_set_handler(&IgnoreAlsaError);
 }
+
+#endif
 
 }  // namespace
 

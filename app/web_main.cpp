@@ -1,0 +1,117 @@
+// The game in a web page: the browser calls one frame per display refresh.
+//
+// The page reads the game's state through tunnel_runner_state() (window.tunnelRunner.state()
+// in index.html): a JSON object with the level shown to the player, the runner's track
+// distance, its angle, the run's rings, the saved balance and best level, and the screen up.
+#include <emscripten.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/game_app.h"
+#include "app/web_front_end.h"
+#include "core/archon.h"
+#include "core/game_manager.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "runner/player_controller.h"
+#include "ui/ui_controller.h"
+
+namespace tr {
+namespace {
+
+// 0 desktop, 1 Android, 2 iOS, from the browser's own description.
+EM_JS(int, BrowserPlatform, (), {
+    const agent = navigator.userAgent || "";
+    if (/ Android / i.test(agent)) return 1;
+    if (/ iPhone | iPad | iPod / i.test(agent)) return 2;
+    return 0;
+});
+
+EM_JS(void, SignalFirstFrame, (), {
+    if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+GameApp* g_app = nullptr;
+WebFrontEnd* g_front_end = nullptr;
+double g_last_ms = 0;
+long g_frames = 0;
+
+void RunFrame() {
+    const double now = emscripten_get_now();
+    const float dt = g_frames == 0 ? 1.0f / 60.0f : float((now - g_last_ms) / 1000.0);
+    g_last_ms = now;
+    g_front_end->BeginFrame();
+    g_app->Frame(dt);
+    g_front_end->EndFrame();
+    if (++g_frames == 1) SignalFirstFrame();
+}
+
+void HiddenChanged(bool hidden) {
+    if (hidden) {
+        g_app->SaveProgress();
+        emscripten_pause_main_loop();
+    } else {
+        g_last_ms = emscripten_get_now();  // the hidden time is not game time
+        emscripten_resume_main_loop();
+    }
+}
+
+const char* ScreenName(UIController& ui) {
+    const std::pair<const Ref<GameObject>*, const char*> kScreens[] = {
+        {&ui.SettingsPanel, "settings"}, {&ui.SkinsPanel, "skins"},
+        {&ui.RoundOver, "round_over"},   {&ui.LevelSelect, "level_select"},
+        {&ui.MainMenu, "main_menu"},     {&ui.Stats, "hud"},
+    };
+    for (const auto& [screen, name] : kScreens)
+        if (screen->get() && (*screen)->activeInHierarchy()) return name;
+    return "none";
+}
+
+}  // namespace
+}  // namespace tr
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tunnel_runner_state() {
+    static std::string text;
+    nlohmann::json state = {{"ready", false}};
+    if (tr::g_app && tr::Archon::Exists()) {
+        tr::Archon& archon = tr::Archon::Instance();
+        tr::GameManager& manager = archon.GameManager();
+        tr::UIController& ui = archon.UIController();
+        state = {{"ready", true},
+                 {"frames", tr::g_frames},
+                 {"level", manager.Round + 1},
+                 {"playing", manager.GameStarted},
+                 {"balance", manager.Rings()},
+                 {"bestLevel", manager.BestRound + 1},
+                 {"screen", tr::ScreenName(ui)}};
+        if (tr::PlayerController* player = manager.PlayerController.get()) {
+            state["distance"] = player->Distance;
+            state["angle"] = player->GetRotation();
+            state["rings"] = player->TotalRings();
+            state["jumping"] = player->GetJumpPhase2();
+        }
+    }
+    text = state.dump();
+    return text.c_str();
+}
+
+int main() {
+    using namespace tr;
+    Options options;
+    options.platform = static_cast<PlatformId>(BrowserPlatform());
+    // The data directory lives in the page's memory: only the log goes there.
+    options.dataDir = "/tmp/tunnel-runner";
+    static GameApp app(options);
+    if (!app.Init()) return 1;
+    static WebFrontEnd front_end(app.engine());
+    std::string error;
+    if (!front_end.Open(error)) Log::Error("no pictures: " + error);
+    front_end.OnHiddenChanged(&HiddenChanged);
+    g_app = &app;
+    g_front_end = &front_end;
+    app.engine().input().BeginFrame();
+    // The browser's own pace (requestAnimationFrame); main returns at once.
+    emscripten_set_main_loop(&RunFrame, 0, false);
+    return 0;
+}
