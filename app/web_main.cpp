@@ -10,6 +10,7 @@
 
 #include "app/game_app.h"
 #include "app/web_front_end.h"
+#include "audio/audio.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/engine.h"
@@ -85,6 +86,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tunnel_runner_state() {
                  {"balance", manager.Rings()},
                  {"bestLevel", manager.BestRound + 1},
                  {"screen", tr::ScreenName(ui)}};
+        if (tr::Audio::Exists()) state["soundOn"] = tr::Audio::Instance().SoundOn();
         if (tr::PlayerController* player = manager.PlayerController.get()) {
             state["distance"] = player->Distance;
             state["angle"] = player->GetRotation();
