@@ -12,15 +12,17 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 
 // Emscripten's OpenAL plays through one Web Audio context per AL context.
+// clang-format off
 EM_JS(void, SetAudioRunning, (int running), {
-    if (typeof AL == = "undefined" || !AL.contexts) return;
+    if (typeof AL == "undefined" || !AL.contexts) return;
     for (const id in AL.contexts) {
         const ctx = AL.contexts[id];
         if (!ctx || !ctx.audioCtx) continue;
-        if (running&& ctx.audioCtx.state != = "running") ctx.audioCtx.resume();
-        if (!running&& ctx.audioCtx.state == = "running") ctx.audioCtx.suspend();
+        if (running && ctx.audioCtx.state != "running") ctx.audioCtx.resume();
+        if (!running && ctx.audioCtx.state == "running") ctx.audioCtx.suspend();
     }
 });
+// clang-format on
 
 }  // namespace
 

@@ -22,16 +22,21 @@ namespace tr {
 namespace {
 
 // 0 desktop, 1 Android, 2 iOS, from the browser's own description.
+// clang-format off
 EM_JS(int, BrowserPlatform, (), {
     const agent = navigator.userAgent || "";
-    if (/ Android / i.test(agent)) return 1;
-    if (/ iPhone | iPad | iPod / i.test(agent)) return 2;
+    if (agent.indexOf("Android") >= 0) return 1;
+    if (["iPhone", "iPad", "iPod"].some(function(name) { return agent.indexOf(name) >= 0; }))
+        return 2;
     return 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, SignalFirstFrame, (), {
     if (Module.onFirstFrame) Module.onFirstFrame();
 });
+// clang-format on
 
 GameApp* g_app = nullptr;
 WebFrontEnd* g_front_end = nullptr;

@@ -13,10 +13,11 @@ namespace {
 
 // The item's text (malloc'd, for the caller to free), or null when it is absent or
 // localStorage cannot be read.
+// clang-format off
 EM_JS(char*, ReadItem, (const char* name), {
     try {
         const text = window.localStorage.getItem(UTF8ToString(name));
-        if (text == = null) return 0;
+        if (text == null) return 0;
         const size = lengthBytesUTF8(text) + 1;
         const out = _malloc(size);
         stringToUTF8(text, out, size);
@@ -25,8 +26,10 @@ EM_JS(char*, ReadItem, (const char* name), {
         return 0;
     }
 });
+// clang-format on
 
 // 1 when the browser took the write.
+// clang-format off
 EM_JS(int, WriteItem, (const char* name, const char* text), {
     try {
         window.localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
@@ -35,6 +38,7 @@ EM_JS(int, WriteItem, (const char* name, const char* text), {
         return 0;
     }
 });
+// clang-format on
 
 }  // namespace
 
