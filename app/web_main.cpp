@@ -96,7 +96,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tunnel_runner_state() {
             state["distance"] = player->Distance;
             state["angle"] = player->GetRotation();
             state["rings"] = player->TotalRings();
-            state["jumping"] = player->GetJumpPhase2();
+            state["jumping"] = player->GetJumpTime() > 0;
         }
     }
     text = state.dump();
