@@ -62,4 +62,4 @@ serve-web: web
 	@cd build-web && python3 -m http.server $(or $(PORT),8080) --bind 127.0.0.1
 
 test-web: web
-	@./scripts/test-web build-web
+	@PICTURES=$(PICTURES) ./scripts/test-web build-web

@@ -1,7 +1,8 @@
 // The game in a web page: the browser calls one frame per display refresh.
 //
 // The page reads the game's state through tunnel_runner_state() (window.tunnelRunner.state()
-// in index.html): a JSON object with the level shown to the player, the runner's track
+// in index.html): a JSON object with the frames run and the game's own milliseconds in a
+// frame (the browser's drawing not counted), the level shown to the player, the runner's track
 // distance, its angle, the run's rings, the saved balance and best level, and the screen up.
 #include <emscripten.h>
 
@@ -42,6 +43,7 @@ GameApp* g_app = nullptr;
 WebFrontEnd* g_front_end = nullptr;
 double g_last_ms = 0;
 long g_frames = 0;
+double g_work_ms = 0;  // the game's own time in a frame, smoothed over about 30 frames
 
 void RunFrame() {
     const double now = emscripten_get_now();
@@ -50,6 +52,8 @@ void RunFrame() {
     g_front_end->BeginFrame();
     g_app->Frame(dt);
     g_front_end->EndFrame();
+    const double work = emscripten_get_now() - now;
+    g_work_ms = g_frames == 0 ? work : g_work_ms + (work - g_work_ms) / 30.0;
     if (++g_frames == 1) SignalFirstFrame();
 }
 
@@ -86,6 +90,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tunnel_runner_state() {
         tr::UIController& ui = archon.UIController();
         state = {{"ready", true},
                  {"frames", tr::g_frames},
+                 {"frameWorkMs", tr::g_work_ms},
                  {"level", manager.Round + 1},
                  {"playing", manager.GameStarted},
                  {"balance", manager.Rings()},

@@ -97,12 +97,16 @@ async function colourCount(page, png) {
   }, png.toString('base64'));
 }
 
-// Frames the game ran per second of wall time, over `seconds`.
-async function frameRate(page, seconds) {
+// Frames the game ran per second of wall time over `seconds`, and the game's own
+// milliseconds in a frame at the end.
+async function frameTimes(page, where, seconds) {
   const a = (await state(page)).frames;
   const t = Date.now();
   await page.waitForTimeout(seconds * 1000);
-  return ((await state(page)).frames - a) / ((Date.now() - t) / 1000);
+  const b = await state(page);
+  const rate = (b.frames - a) / ((Date.now() - t) / 1000);
+  console.log(`${where}: ${rate.toFixed(1)} frames/s (${(1000 / rate).toFixed(1)} ms apart), ` +
+              `${b.frameWorkMs.toFixed(1)} ms of the game's own work a frame`);
 }
 
 async function picture(page, name) {
@@ -143,8 +147,7 @@ try {
   check(s.soundOn === true, 'sound starts on');
   await page.waitForTimeout(500);
   check((await colourCount(page, await picture(page, 'menu.png'))) > 40, 'the menu picture is not blank');
-  const menuRate = await frameRate(page, 3);
-  console.log(`menu: ${menuRate.toFixed(1)} frames/s, ${(1000 / menuRate).toFixed(1)} ms a frame`);
+  await frameTimes(page, 'main menu', 3);
 
   // Settings (the gear), sound off, back.
   await tap(page, 0.815, 0.645);
@@ -174,8 +177,7 @@ try {
   await waitFor(page, 'a swipe up jumps', (x) => x.jumping, 1500);
   const after = await state(page);
   check(after.distance > before.distance + 1, `the runner ran on (${before.distance.toFixed(1)} -> ${after.distance.toFixed(1)})`);
-  const levelRate = await frameRate(page, 3);
-  console.log(`level 1: ${levelRate.toFixed(1)} frames/s, ${(1000 / levelRate).toFixed(1)} ms a frame`);
+  await frameTimes(page, 'level 1', 3);
   check((await colourCount(page, await picture(page, 'level.png'))) > 40, 'the level picture is not blank');
 
   // The saved setting outlives the page.
@@ -185,6 +187,24 @@ try {
   await page.waitForFunction(() => window.tunnelRunner.firstFrame, null, { timeout: 90000 });
   s = await waitFor(page, 'the reloaded page shows the main menu', (x) => x.ready && x.screen === 'main_menu');
   check(s.soundOn === false, 'after a reload the sound is still off');
+
+  // What the store makes of values it did not write: a number out of range and a text read
+  // as absent; an item that is not JSON is kept aside and the game starts afresh.
+  await page.evaluate(() => localStorage.setItem('tunnel-runner.progress',
+    '{"SoundOn": 0, "Rings": 5000000000, "BestRound": "4", "skin5": 1}'));
+  await page.reload();
+  await page.waitForFunction(() => window.tunnelRunner.firstFrame, null, { timeout: 90000 });
+  s = await waitFor(page, 'a store with odd values still starts', (x) => x.ready && x.screen === 'main_menu');
+  check(s.soundOn === false && s.balance === 0 && s.bestLevel === 1,
+        `odd values read as absent, the good one is kept (${JSON.stringify(s)})`);
+  await page.evaluate(() => localStorage.setItem('tunnel-runner.progress', 'not json {'));
+  await page.reload();
+  await page.waitForFunction(() => window.tunnelRunner.firstFrame, null, { timeout: 90000 });
+  s = await waitFor(page, 'a damaged store still starts', (x) => x.ready && x.screen === 'main_menu');
+  const kept = await page.evaluate(() => [localStorage.getItem('tunnel-runner.progress.corrupt'),
+                                          JSON.parse(localStorage.getItem('tunnel-runner.progress'))]);
+  check(s.soundOn === true && kept[0] === 'not json {' && kept[1].SoundOn === 1,
+        `a damaged item is kept aside and the game starts afresh (${JSON.stringify(kept)})`);
 
   check(errors.length === 0, `no console errors${errors.length ? ': ' + errors.join(' | ') : ''}`);
   check(outside.length === 0, `nothing fetched from outside the page's folder${outside.length ? ': ' + outside.join(' ') : ''}`);
