@@ -20,7 +20,9 @@ play: build
 		./build/tunnel-runner; \
 	else \
 		echo "No display found: playing level 1 headless with the autopilot instead."; \
-		./build/tunnel-runner --headless --autoplay --level 1 --frames 2700 --screenshot build/play.png \
+		echo "(The demo keeps its progress in build/play-data, not in your own saved game.)"; \
+		./build/tunnel-runner --headless --autoplay --level 1 --frames 2700 --data-dir build/play-data \
+			--screenshot build/play.png \
 			&& echo "Screenshot of the last frame: build/play.png"; \
 	fi
 

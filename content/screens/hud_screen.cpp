@@ -13,9 +13,13 @@ namespace {
 
 constexpr Vec4 kBar{0.1f, 0.12f, 0.3f, 0.85f};
 
-// A hint card over the lower middle of the screen, hidden until the hint sequence shows it.
+// A hint card under the HUD's labels, hidden until the hint sequence shows it. It stays
+// above the runner, who stands in the lower middle of the picture: the first obstacles of
+// the first level come while the hints are up, so the card lets the track ahead show through.
 GameObject& Hint(GameObject& hud, const char* name, float height) {
-    GameObject& card = screens::Card(hud, name, {.anchor = {0.5f, 0.36f}, .size = {960, height}});
+    constexpr Vec4 kHintCard{0.05f, 0.06f, 0.16f, 0.6f};
+    GameObject& card =
+        screens::Card(hud, name, {.anchor = {0.5f, 0.67f}, .size = {960, height}}, kHintCard);
     card.SetActive(false);
     return card;
 }
