@@ -52,6 +52,17 @@ const flags = [
 if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
 
 const state = (page) => page.evaluate(() => window.tunnelRunner.state());
+// The states of the Web Audio contexts behind Emscripten's OpenAL.
+const audioStates = (page) => page.evaluate(() =>
+  typeof AL === 'undefined' ? [] : Object.values(AL.contexts).filter(Boolean).map((c) => c.audioCtx.state));
+
+// Pretends the tab went hidden or came back: the page's own visibility event with the
+// document's visibility to match.
+const setHidden = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+  Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
 
 async function waitFor(page, what, test, timeout = 20000) {
   const end = Date.now() + timeout;
@@ -149,8 +160,14 @@ try {
   check((await colourCount(page, await picture(page, 'menu.png'))) > 40, 'the menu picture is not blank');
   await frameTimes(page, 'main menu', 3);
 
+  // Headless Chromium lets audio start without a gesture, so only the touch's part shows here.
+  console.log(`audio before any touch: ${await audioStates(page)}`);
+
   // Settings (the gear), sound off, back.
   await tap(page, 0.815, 0.645);
+  await page.waitForTimeout(200);
+  const audioAfter = await audioStates(page);
+  check(audioAfter.length === 1 && audioAfter[0] === 'running', `the first touch starts the audio (${audioAfter})`);
   await waitFor(page, 'the gear opens the settings', (x) => x.screen === 'settings');
   await tap(page, 0.323, 0.413);
   await waitFor(page, 'the sound switch turns sound off', (x) => x.soundOn === false);
@@ -178,6 +195,19 @@ try {
   const after = await state(page);
   check(after.distance > before.distance + 1, `the runner ran on (${before.distance.toFixed(1)} -> ${after.distance.toFixed(1)})`);
   await frameTimes(page, 'level 1', 3);
+
+  // A hidden tab stops the game and its sound; shown again, both go on.
+  await setHidden(page, true);
+  await page.waitForTimeout(300);
+  const hiddenAt = await state(page);
+  await page.waitForTimeout(700);
+  const stillHidden = await state(page);
+  const audioHidden = await audioStates(page);
+  check(stillHidden.frames === hiddenAt.frames && stillHidden.distance === hiddenAt.distance &&
+        audioHidden[0] !== 'running', `a hidden page pauses the game and the audio (${audioHidden})`);
+  await setHidden(page, false);
+  await waitFor(page, 'shown again, the game goes on', (x) => x.frames > stillHidden.frames + 5 &&
+                x.distance > stillHidden.distance);
   check((await colourCount(page, await picture(page, 'level.png'))) > 40, 'the level picture is not blank');
 
   // The saved setting outlives the page.
