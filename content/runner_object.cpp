@@ -4,10 +4,10 @@
 // Scale: the runner object is scaled by kRunnerScale, so a model about one unit tall
 // stands ten world units high and its feet, at local y -0.46 from the object, touch the
 // tunnel wall five units below the runner's track circle.
-#include <array>
 #include <string>
 
 #include "content/builders.h"
+#include "content/runner_skins.h"
 #include "content/shapes.h"
 #include "core/animator_triggers.h"
 #include "core/tags.h"
@@ -27,7 +27,6 @@ namespace tr {
 namespace {
 
 constexpr float kRunnerScale = 10.0f;
-constexpr int kSkins = 20;
 
 // The states the runner's triggers lead to, each named after its trigger. A one-shot state
 // runs back into "Run".
@@ -46,39 +45,6 @@ std::shared_ptr<const AnimatorController> RunnerAnimations() {
             c->transitions.push_back({name(to), name(from), name(to)});
     c->transitions.push_back({name(kIdle), name(kDeath), name(kIdle)});
     return c;
-}
-
-// One simple figure per skin, its feet at the model's origin: legs, body, arms, head.
-Ref<GameObject> BuildSkin(Scene& scene, int index,
-                          const std::shared_ptr<const AnimatorController>& anim) {
-    static const std::array<Vec3, kSkins> kBody = {
-        {{0.95f, 0.35f, 0.20f}, {0.20f, 0.55f, 0.95f}, {0.25f, 0.80f, 0.35f},
-         {0.95f, 0.80f, 0.20f}, {0.70f, 0.30f, 0.85f}, {0.95f, 0.45f, 0.70f},
-         {0.20f, 0.80f, 0.80f}, {0.55f, 0.55f, 0.60f}, {0.85f, 0.15f, 0.20f},
-         {0.30f, 0.30f, 0.35f}, {0.95f, 0.95f, 0.95f}, {0.55f, 0.35f, 0.20f},
-         {0.60f, 0.90f, 0.20f}, {0.15f, 0.30f, 0.70f}, {1.00f, 0.60f, 0.10f},
-         {0.45f, 0.20f, 0.55f}, {0.90f, 0.75f, 0.55f}, {0.10f, 0.60f, 0.45f},
-         {0.80f, 0.80f, 0.30f}, {0.95f, 0.25f, 0.55f}}};
-    const Vec3 c = kBody[static_cast<size_t>(index)];
-    auto body = shapes::Colour("skin" + std::to_string(index), Vec4(c, 1));
-    auto limbs = shapes::Colour("skin" + std::to_string(index) + "-limbs", Vec4(c * 0.6f, 1));
-    auto head = shapes::Colour("skin-head", Vec4(0.96f, 0.80f, 0.66f, 1));
-    const auto box = shapes::Box();
-
-    GameObject& model = scene.CreateTemplate("Skin" + std::to_string(index));
-    model.AddComponent<Animator>().controller = anim;
-    shapes::AddMeshChild(model, "LegL", box, limbs, {-0.1f, 0.21f, 0}, Vec3(0),
-                         {0.14f, 0.42f, 0.16f});
-    shapes::AddMeshChild(model, "LegR", box, limbs, {0.1f, 0.21f, 0}, Vec3(0),
-                         {0.14f, 0.42f, 0.16f});
-    shapes::AddMeshChild(model, "Body", box, body, {0, 0.62f, 0}, Vec3(0), {0.4f, 0.4f, 0.24f});
-    shapes::AddMeshChild(model, "ArmL", box, limbs, {-0.26f, 0.62f, 0}, Vec3(0),
-                         {0.1f, 0.36f, 0.12f});
-    shapes::AddMeshChild(model, "ArmR", box, limbs, {0.26f, 0.62f, 0}, Vec3(0),
-                         {0.1f, 0.36f, 0.12f});
-    shapes::AddMeshChild(model, "Head", shapes::Sphere(), head, {0, 0.97f, 0}, Vec3(0),
-                         Vec3(0.28f));
-    return Ref<GameObject>(&model);
 }
 
 // An effect object, off until the runner switches it on, and it never plays by itself.
@@ -200,7 +166,7 @@ GameObject& BuildRunner(Scene& scene) {
     body.radius = 0.4f;
 
     const auto animations = RunnerAnimations();
-    for (int i = 0; i < kSkins; ++i) player.PlayerModels.push_back(BuildSkin(scene, i, animations));
+    for (int i = 0; i < kRunnerSkins; ++i) player.PlayerModels.push_back(BuildSkin(scene, i, animations));
     BuildEffects(runner, player);
     player.DistanceTextEffect = Ref<RewardTextController>(
         &RewardLabel(runner, "DistanceText", "", {1, 0.9f, 0.3f, 1}, 1.6f));

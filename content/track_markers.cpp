@@ -1,39 +1,11 @@
-// The wall before each cross zone, the cross object inside it and the finish line.
+// The cross object inside each cross zone and the finish line.
 #include "content/shapes.h"
 #include "content/track_templates.h"
-#include "core/tags.h"
 #include "obstacles/obstacle1_controller.h"
-#include "obstacles/wall_controller.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 
 namespace tr {
-
-Ref<GameObject> BuildWallTemplate(Scene& scene) {
-    // A see-through pane across the whole trough: it cannot be dodged, only paid for. Its
-    // number faces the approaching runner.
-    GameObject& root = scene.CreateTemplate("Wall");
-    GameObject& body = root.AddChild("Body");
-    body.AddComponent<Obstacle1Controller>();
-    WallController& wall = body.AddComponent<WallController>();
-
-    // The tunnel widens towards the cross zone just behind the wall, so the runner passes it
-    // up to about 70 units from the axis; the pane reaches well past that on every side.
-    const Vec3 pane(170, 170, 3);
-    GameObject& contact = shapes::AddMeshChild(
-        body, "Contact", shapes::Box(), shapes::Colour("wall", {0.30f, 0.85f, 1.0f, 0.45f}),
-        Vec3(0, -10, 60), Vec3(0), pane);
-    contact.SetTag(tags::kWall);
-    contact.AddComponent<BoxCollider>();
-
-    GameObject& label = body.AddChild("Label");
-    label.transform().SetLocalPosition(Vec3(0, -28, 60 - pane.z));
-    TextLabel& text = label.AddComponent<TextLabel>();
-    text.size = 14;
-    text.color = Vec4(1, 1, 1, 1);
-    wall.Text = Ref<TextLabel>(&text);
-    return Ref<GameObject>(&root);
-}
 
 Ref<GameObject> BuildCrossObjectTemplate(Scene& scene) {
     // Two bars crossing on the wide tunnel's axis, leaving the bottom quarter open.
