@@ -215,7 +215,8 @@ std::shared_ptr<Mesh> BodyMesh(const Kit& kit, const Look& k, const std::string&
     p.Box({0, 0.03f, 0}, {k.width * 1.02f, 0.06f, 0.25f}, k.gear);  // belt
     p.Ball({0, hc, 0}, Vec3(k.head), kFace);
     for (float side : {-1.0f, 1.0f})
-        p.Ball({side * r * 0.38f, hc + 0.02f, r * 0.86f}, Vec3(0.07f), kDark);
+        p.Ball({side * r * 0.36f, hc + 0.03f, r * 0.88f}, Vec3(0.055f), kDark);
+    p.Box({0, hc - r * 0.35f, r * 0.9f}, {r * 0.45f, 0.025f, 0.04f}, kDark);  // mouth
     Headgear(p, k, hc, r);
     BackGear(p, k);
     return p.Build(name);
