@@ -10,6 +10,7 @@
 #include "platform/gles/frame_contents.h"
 #include "platform/gles/gpu_cache.h"
 #include "platform/gles/mesh_pass.h"
+#include "platform/gles/occluder_pass.h"
 #include "platform/gles/quality_profile.h"
 #include "platform/gles/render_targets.h"
 #include "platform/gles/shadow_pass.h"
@@ -60,6 +61,7 @@ struct GlesRenderer::Impl {
     gl::SpriteBatch screenSprites;  // laid out before the picture: it may veil it
     gl::SpritePrograms spritePrograms;
     gl::SkyPass sky;
+    gl::OccluderPass occluders;
     gl::ShadowPass shadows;
     gl::SceneTarget sceneTarget;
     gl::FrameContents frame;
@@ -111,6 +113,7 @@ bool GlesRenderer::Init(std::string& error) {
     Impl& m = *impl_;
     if (!m.meshPass.Init(error)) return false;
     if (!m.sky.Init(error)) return false;
+    if (!m.occluders.Init(error)) return false;
     if (!m.spritePrograms.Init(error)) return false;
     m.font = Font::Default();
     if (const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) {
@@ -200,11 +203,13 @@ void GlesRenderer::Impl::BeginFrame(Scene& scene, FrameState& f, RenderStats& st
 
 void GlesRenderer::Impl::LayOutScreenLayer(FrameState& f) {
     screenSprites.Begin();
+    occluders.Begin();
     if (frame.canvases.empty()) return;
     Screen screen;
     screen.width = screenW;
     screen.height = screenH;
-    f.light.veil = AddScreenLayer(screenSprites, frame, screen, font, f.atlas, textures);
+    f.light.veil =
+        AddScreenLayer(screenSprites, frame, screen, font, f.atlas, textures, occluders);
 }
 
 void GlesRenderer::Impl::ShadowPass(FrameState& f, RenderStats& stats) {
@@ -250,6 +255,7 @@ GlesRenderer::Impl::View GlesRenderer::Impl::BeginView(const FrameState& f, cons
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    occluders.Draw(screenW, screenH);
     View v{&cam, {}};
     v.params.viewProj = cam.ProjectionMatrix() * cam.ViewMatrix();
     v.params.cameraPos = cam.transform().position();

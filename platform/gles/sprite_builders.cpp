@@ -70,6 +70,7 @@ struct ScreenLayerBuilder {
     float scale;
     Veil* veil;  // null once the layer's first shape has been seen
     Vec2 screen_size;
+    OccluderPass& occluders;
 
     void Visit(const GameObject& obj, const ScreenRect& parent) {
         if (!obj.activeSelf()) return;
@@ -115,6 +116,16 @@ struct ScreenLayerBuilder {
             return;
         }
         veil = nullptr;
+        if (colour.w >= 1) {
+            // A pixel in from each side: the occluder must never reach past the shape.
+            const Vec2 in(1.0f);
+            if (radius <= 0) {
+                occluders.Add(a + in, b - in);
+            } else {
+                occluders.Add(a + Vec2(radius, 0) + in, b - Vec2(radius, 0) - in);
+                occluders.Add(a + Vec2(0, radius) + in, b - Vec2(0, radius) - in);
+            }
+        }
         if (radius <= 0)
             batch.Add(q, tex, SpriteBlend::Alpha);
         else
@@ -169,13 +180,15 @@ struct ScreenLayerBuilder {
 }  // namespace
 
 Veil AddScreenLayer(SpriteBatch& batch, const FrameContents& frame, const Screen& screen,
-                    const Font* font, GLuint atlas, TextureCache& textures) {
+                    const Font* font, GLuint atlas, TextureCache& textures,
+                    OccluderPass& occluders) {
+    occluders.Begin();
     const ScreenRect full{Vec2(0), Vec2(float(screen.width), float(screen.height))};
     Veil veil;
     Veil* first = &veil;
     for (const UiCanvas* canvas : frame.canvases) {
-        ScreenLayerBuilder b{batch, font, atlas, textures, canvas->ScaleFor(screen), first,
-                             full.max};
+        ScreenLayerBuilder b{batch,  font,  atlas,    textures, canvas->ScaleFor(screen),
+                             first, full.max, occluders};
         b.Visit(canvas->gameObject(), full);
         first = b.veil;
     }

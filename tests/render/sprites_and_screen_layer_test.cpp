@@ -183,6 +183,34 @@ TEST_F(ScreenLayer, TranslucentBackdropDimsThePictureAsIfBlendedOverIt) {
     }
 }
 
+// The opaque panel hides the scene under it from the meshes' depth test; the scene must
+// still show right up to its edges and in its cut corners (panel: x 0..90, y 160..320 from
+// the bottom, corners of radius 20): first a green quad filling the view, then the sky
+// alone, which runs from black at the middle row to blue at the top.
+TEST_F(ScreenLayer, SceneShowsRightUpToAnOpaquePanelAndInItsCutCorners) {
+    Build(20);
+    engine->scene().Find("Camera")->GetComponent<Camera>()->skyTop = Vec4(0, 0, 1, 1);
+    GameObject& quad = AddQuad(Vec3(0, 0, 10), 100, Plain(Vec4(0, 1, 0, 1), false));
+    const struct {
+        int x, y;
+        bool panel;
+    } cases[] = {
+        {3, 316, false},  {86, 316, false},  // cut top corners
+        {45, 318, true},  {88, 300, true},   // the panel's top and right edges
+        {91, 300, false}, {45, 158, false},  // just beside and below it
+    };
+    Picture p = Render();
+    for (const auto& c : cases)
+        EXPECT_TRUE(Near(p.At(c.x, c.y), c.panel ? Vec3(1, 0, 0) : Vec3(0, 1, 0)))
+            << c.x << "," << c.y;
+    quad.SetActive(false);
+    p = Render();
+    // The sky 300 rows up is 140 / 160 of the way to blue; 316 up, 156 / 160.
+    EXPECT_TRUE(Near(p.At(91, 300), Vec3(0, 0, 0.875f))) << "beside the panel";
+    EXPECT_TRUE(Near(p.At(3, 316), Vec3(0, 0, 0.975f))) << "a cut corner";
+    EXPECT_TRUE(Near(p.At(88, 300), Vec3(1, 0, 0))) << "the panel";
+}
+
 TEST_F(ScreenLayer, HiddenObjectsHideTheirSubtree) {
     Build(0);
     engine->scene().Find("Panel")->SetActive(false);
