@@ -3,6 +3,7 @@
 
 #include "app/commands.h"
 #include "app/options.h"
+#include "app/sanitizer_defaults.h"
 
 int main(int argc, char** argv) {
     tr::Options options;
