@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SETUP_STAMP := build/.setup-done
 
-.PHONY: play test bench bench-render bench-build setup build build-asan clean pilot-report
+.PHONY: play test bench bench-render bench-build setup build build-asan clean pilot-report soak
 
 setup:
 	@./scripts/setup
@@ -45,6 +45,10 @@ bench-render: bench-build
 pilot-report: build
 	@./scripts/pilot-report build/tunnel-runner 0 63 0.016666667
 	@./scripts/pilot-report build/tunnel-runner 0 63 0.033333333
+
+# Level indexes 0-127 in one process under the sanitizers: results and memory per level.
+soak: build-asan
+	@./scripts/soak build-asan/tunnel-runner 0 127
 
 clean:
 	rm -rf build build-asan build-bench build-web

@@ -1,21 +1,21 @@
 #pragma once
 // The built-in pilot (--autoplay): plays a level by feeding the keys each frame, as a
-// player at a keyboard would.
+// player at a keyboard would, and reads only what a player sees: the track ahead and the
+// placed objects' shapes, where they are and how they move.
 //
-// Each frame it looks along the track ahead of the runner, tries a fan of wall angles
-// (turning there at the keys' rate, with and without a jump now), follows every path in
-// steps along the track and scores it: touching an obstacle is bad, the sooner the worse;
-// rings, gold and shields on the way are good; a wall costs rings, not the run, so it counts
-// half; turning and straying from the bottom cost a little. It then holds the arrow key towards the
-// best path's angle and presses Space when that path jumps. When a run ends it presses Return
-// on the round-over screen: on to the next level after a win, the same level after a loss.
+// Each frame it follows a few hundred plans along the track ahead in steps: turn towards
+// one wall angle, then perhaps towards a second; with or without a jump now, and a dash in
+// it. Every plan is priced in rings: each ring or nugget touched before the first obstacle
+// earns its count, a shield a few; the first obstacle costs what the hit costs (five rings
+// and the speed, or the run when fewer than five are held) and ends the plan. Walls cannot
+// be dodged and are left out. Objects that move are met where they will be, from their
+// motion since the last frame (carried forward at most 0.6 s). It then holds the arrow key towards the best plan's first
+// angle and presses Space when that plan jumps or dashes now.
 //
-// Things move: each collider's velocity is taken from where it stood at the last call, and a
-// path meets it where it will be by then, looked ahead at most kHorizon seconds (swinging and
-// slamming parts turn back, so a longer straight guess would be worse than none). Rolling
-// obstacles start far ahead of their slot, so every streamed-in object is looked at, and
-// those too far from the runner to matter in time are dropped early.
+// When a run ends it presses Return on the round-over screen: on to the next level after a
+// win, the same level again after a loss, trying a little differently each time.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/collider.h"
@@ -38,45 +38,57 @@ class Autopilot {
     float targetAngle() const { return target_; }
     bool jumped() const { return jump_; }
 
+    static constexpr int kSamples = 40;  // steps along the track ahead
+
   private:
     struct Thing {
-        float reward;  // > 0 for a pickup; 0 for an obstacle; -0.5 for a wall (half the weight)
+        float reward;  // rings for a pickup; 0 for an obstacle
+        bool smash;    // broken by a runner in the air after its dash
         bool is_box;
         WorldBox box;
         WorldSphere sphere;  // the shape, for a sphere collider
         WorldSphere bounds;
-        Vec3 velocity;    // world units per second, from the last call
-        int first, last;  // the samples along the track it can touch
-    };
-    struct Seen {
-        uint64_t id;  // the collider's
-        Vec3 centre;
+        Vec3 velocity;  // world units per second, from the last frame
     };
     struct Sample {
         bool valid;
         Vec3 centre;  // the track centre at the sample
         Mat3 turn;    // the runner's averaged track rotation there
         float base;   // base radius there
-        Vec3 probe;   // the path being scored: the runner's centre there
+        std::vector<int> near;  // the things a runner there may touch
     };
-    void PressOn(Input& input, const UIController& ui);
+    // How the runner rises and falls along the samples for one choice of Space presses.
+    struct Flight {
+        bool press_now;  // jump or dash in this frame
+        float time[kSamples + 1];
+        float height[kSamples + 1];
+        bool breaks[kSamples + 1];  // after this jump's dash and still in the air
+    };
+    void PressOn(Input& input, const UIController& ui, int round);
     void Gather(const TunnelGenerator& track, const Vec3& runner, float distance, float dt);
-    Vec3 VelocityOf(uint64_t id, const Vec3& centre, float dt) const;
-    // Where a thing will be when the runner reaches sample k.
-    Vec3 Shift(const Thing& thing, int k) const;
     void SampleTrack(const TunnelGenerator& track, float distance);
     void Reach();
-    float Score(const PlayerController& player, float angle, bool jump_now, float speed);
+    Flight Fly(const PlayerController& player, float top_speed, float frame, bool jump_now,
+               float dash_at) const;
+    float Score(const PlayerController& player, const Flight& flight, float a1, float leg,
+                float a2) const;
 
     std::vector<Thing> things_;
     std::vector<Collider*> scratch_;
     std::vector<Sample> samples_;
-    std::vector<Seen> seen_, seen_before_;  // sorted by id
-    float speed_ = 60;                      // the speed the paths are timed at
+    // Where each collider (by id) stood at the last frame and at this one.
+    std::unordered_map<uint64_t, Vec3> last_centre_;
+    std::unordered_map<uint64_t, Vec3> seen_;
+    mutable std::vector<char> taken_;  // Score's scratch: the things a plan has met
     float target_ = 0;
     bool jump_ = false;
     bool space_held_ = false;
-    int wait_ = 0;  // frames on the round-over screen
+    bool return_held_ = false;
+    int wait_ = 0;          // frames on the round-over screen
+    int last_round_ = -1;   // the level of the last run
+    int attempt_ = 0;       // tries at this level in a row
+    bool in_run_ = false;
+    float ring_value_ = 1;  // how much a ring is worth against a hit, varied on retries
 };
 
 }  // namespace tr

@@ -18,6 +18,21 @@
 #include "ui/ui_controller.h"
 
 namespace tr {
+namespace {
+
+// VmRSS of this process, 0 when it cannot be read.
+long ResidentKilobytes() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+}
+
+}  // namespace
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
@@ -101,6 +116,23 @@ void GameApp::WatchRun() {
         // Only the win sequence ends in a won game over.
         const bool won = finishing_ || player->IsWinSequence();
         PrintResult(won ? "won" : "lost", won ? player->TotalRings() : run_rings_);
+        const int64_t shown = ShownLevel(manager.Round);
+        if (options_.lastLevel && shown >= *options_.lastLevel) last_level_done_ = true;
+        lost_in_a_row_ = won ? 0 : lost_in_a_row_ + 1;
+        if (options_.soak) {
+            std::printf("memory level=%lld rss_kb=%ld\n", static_cast<long long>(shown),
+                        ResidentKilobytes());
+            std::fflush(stdout);
+            if (lost_in_a_row_ >= kSoakTries && !last_level_done_) {
+                // What a player stuck at a level does: pick the next one from the level select.
+                lost_in_a_row_ = 0;
+                Log::Info("level " + std::to_string(shown) + " lost " +
+                          std::to_string(kSoakTries) + " times: on to the next");
+                UIController& ui = Archon::Instance().UIController();
+                ui.HideRoundOver();
+                ui.EnterLevel(manager.Round + 1);
+            }
+        }
     }
 }
 

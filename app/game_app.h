@@ -73,6 +73,9 @@ class GameApp {
     bool in_run_ = false;  // a level is being played (GameStarted seen)
     int run_rings_ = 0;    // the rings before the frame that ended the run
     bool finishing_ = false;  // the run was in its win sequence
+    bool last_level_done_ = false;  // --last-level reached
+    int lost_in_a_row_ = 0;
+    static constexpr int kSoakTries = 2;
     bool level_started_ = false;
     bool quit_ = false;
 };

@@ -89,7 +89,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
                  "tunnel-runner"};
     app.set_version_flag("--version", std::string("tunnel-runner ") + TUNNEL_VERSION);
 
-    std::string level_text, frames_text, runs_text, dt_text, size_text, platform_text;
+    std::string level_text, last_level_text, frames_text, runs_text, dt_text, size_text, platform_text;
     app.add_flag("--headless", out.headless, "no window: render offscreen, no display needed");
     app.add_flag("--no-render", out.no_render,
                  "headless without drawing (no screenshot): the game alone, much faster");
@@ -98,6 +98,11 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     app.add_option("--level", level_text, "start level N (1 is the first) instead of the menu");
     app.add_flag("--autoplay", out.autoplay, "the built-in pilot plays");
     app.add_option("--runs", runs_text, "stop after N runs have ended (won or lost)");
+    app.add_option("--last-level", last_level_text,
+                   "stop once a run of level N (1 is the first) has ended");
+    app.add_flag("--soak", out.soak,
+                 "print the resident memory after each run; after two lost tries at a level, "
+                 "go on to the next");
     app.add_option("--record", out.record, "write the input frame by frame to a replay file");
     app.add_option("--replay", out.replay,
                    "play a replay file headless (its level and frame time) and print the outcome");
@@ -154,6 +159,12 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
         return fail("--no-render needs --headless");
     if (out.no_render && !out.screenshot.empty())
         return fail("--no-render draws nothing to take a --screenshot of");
+    if (!last_level_text.empty()) {
+        const std::string why =
+            ParseWhole(last_level_text, 1, std::numeric_limits<int>::max(), number);
+        if (!why.empty()) return fail("--last-level: " + why);
+        out.lastLevel = static_cast<int>(number);
+    }
     if (!runs_text.empty()) {
         const std::string why = ParseWhole(runs_text, 1, std::numeric_limits<long>::max(), number);
         if (!why.empty()) return fail("--runs: " + why);

@@ -16,6 +16,10 @@ struct Options {
     std::optional<int> level;    // as shown to the player: 1 is the first level
     bool autoplay = false;
     std::optional<long> runs;  // stop after this many runs have ended (won or lost)
+    std::optional<int> lastLevel;  // stop once a run of this level (as shown) has ended
+    // Long runs: a memory line after each run, and after two lost tries at one level the
+    // next one is picked, as from the level select.
+    bool soak = false;
     std::string record;        // write the input to this replay file
     std::string replay;        // play this replay file headless
     std::string screenshot;  // PNG of the last frame

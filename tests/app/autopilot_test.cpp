@@ -27,8 +27,7 @@ TEST_P(AutopilotRun, WinsTheLevel) {
     EXPECT_GT(analytics->reports.back().score, 0.0f) << "rings were collected on the way";
 }
 
-// Levels 1 to 4 as shown. Each wall asks for half of every ring laid before it, and from level
-// 9 on the first wall wants more rings than the pilot gathers, so it stops there.
+// Levels 1 to 4 as shown; the whole table is make pilot-report's.
 INSTANTIATE_TEST_SUITE_P(Levels, AutopilotRun, ::testing::Values(0, 1, 2, 3));
 
 class AutopilotMenu : public RunnerFixture {};
