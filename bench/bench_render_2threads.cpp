@@ -6,14 +6,5 @@
 namespace {
 // Before main, so llvmpipe reads it when the first context starts.
 const int kThreads = setenv("LP_NUM_THREADS", "2", 1);
+const bool kFramesRegistered = (tr::bench::RegisterFrameBenchmarks(), true);
 }  // namespace
-
-BENCHMARK(tr::bench::BM_FrameMidRun)
-    ->Arg(2)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(3)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(200);
-BENCHMARK(tr::bench::BM_FrameRoundOver)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(120);
-BENCHMARK(tr::bench::BM_FrameMenu)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(120);

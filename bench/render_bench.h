@@ -148,4 +148,23 @@ inline void BM_StartupToFirstFrame(benchmark::State& state) {
     state.counters["median_ms"] = Median(ms);
 }
 
+// The frames both render programs time; they differ only in the rasteriser's threads.
+inline void RegisterFrameBenchmarks() {
+    benchmark::RegisterBenchmark("tr::bench::BM_FrameMidRun", BM_FrameMidRun)
+        ->Arg(2)
+        ->Arg(0)
+        ->Arg(1)
+        ->Arg(3)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(200);
+    benchmark::RegisterBenchmark("tr::bench::BM_FrameRoundOver", BM_FrameRoundOver)
+        ->Arg(2)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(120);
+    benchmark::RegisterBenchmark("tr::bench::BM_FrameMenu", BM_FrameMenu)
+        ->Arg(2)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(120);
+}
+
 }  // namespace tr::bench

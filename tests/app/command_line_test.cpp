@@ -62,11 +62,9 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(version.out.rfind("tunnel-runner ", 0), 0u);
 }
 
-class HeadlessRun : public ::testing::Test {
+class HeadlessRun : public test::TestDirFixture {
   protected:
-    void SetUp() override { dir = test::FreshTestDir("tr-headless-"); }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    HeadlessRun() : TestDirFixture("tr-headless-") {}
 };
 
 TEST_F(HeadlessRun, MenuRunLogsStartUpAndWritesRuns) {

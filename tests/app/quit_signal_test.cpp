@@ -47,11 +47,9 @@ bool WaitForExit(pid_t child, int& status, std::chrono::seconds limit) {
     return false;
 }
 
-class QuitSignal : public ::testing::Test {
+class QuitSignal : public test::TestDirFixture {
   protected:
-    void SetUp() override { dir = test::FreshTestDir("tr-signal-"); }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    QuitSignal() : TestDirFixture("tr-signal-") {}
 };
 
 TEST_F(QuitSignal, EndsAHeadlessOrWindowedRunCleanly) {

@@ -15,16 +15,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ReplayFile : public ::testing::Test {
+class ReplayFile : public test::TestDirFixture {
   protected:
-    void SetUp() override { dir = test::FreshTestDir("tr-replay-"); }
-    void TearDown() override { fs::remove_all(dir); }
+    ReplayFile() : TestDirFixture("tr-replay-") {}
     std::string Write(const std::string& text) {
         const std::string path = (dir / "run.rep").string();
         std::ofstream(path) << text;
         return path;
     }
-    fs::path dir;
 };
 
 constexpr const char* kHead = "tunnel-runner replay 1\nversion 0.1.0\nlevel 3\ndt 0.02\n";
@@ -157,8 +155,8 @@ TEST_F(ReplayFile, BadFilesNameTheLineAtFault) {
 
 TEST_F(ReplayFile, ProgramRefusesABadFileWithOneLine) {
     const std::string path = Write(std::string(kHead) + "0 keys Jump\nend 1\n");
-    const test::ProgramResult r = test::RunProgram("--replay " + path + " --data-dir " +
-                                                   (dir / "data").string());
+    const test::ProgramResult r =
+        test::RunProgram("--replay " + path + " --data-dir " + (dir / "data").string());
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(test::Lines(r.err), 1) << r.err;
     EXPECT_NE(r.err.find("unknown keys name 'Jump'"), std::string::npos) << r.err;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace tr::test {
 
@@ -18,5 +19,17 @@ inline std::filesystem::path FreshTestDir(const std::string& prefix) {
     std::filesystem::create_directories(dir);
     return dir;
 }
+
+// A test that owns such a directory for its whole run, removed afterwards.
+class TestDirFixture : public ::testing::Test {
+  protected:
+    explicit TestDirFixture(std::string prefix) : prefix_(std::move(prefix)) {}
+    void SetUp() override { dir = FreshTestDir(prefix_); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+
+  private:
+    std::string prefix_;
+};
 
 }  // namespace tr::test
