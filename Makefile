@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SETUP_STAMP := build/.setup-done
 
-.PHONY: play test bench bench-render bench-build setup build build-asan clean pilot-report soak
+.PHONY: play test bench bench-render bench-build setup build build-asan clean pilot-report soak fuzz
 
 setup:
 	@./scripts/setup
@@ -49,6 +49,11 @@ pilot-report: build
 # Level indexes 0-127 in one process under the sanitizers: results and memory per level.
 soak: build-asan
 	@./scripts/soak build-asan/tunnel-runner 0 127
+
+# Random input with the game's rules checked after every frame, under the sanitizers:
+# FRAMES frames (100000) from SEED (a new one each time unless given; a failing seed fails again).
+fuzz: build-asan
+	@./scripts/fuzz build-asan/tunnel-runner $(or $(FRAMES),100000) $(or $(SEED),$$(date +%s))
 
 clean:
 	rm -rf build build-asan build-bench build-web

@@ -1,11 +1,39 @@
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "app/commands.h"
+#include "app/fuzz.h"
 #include "app/game_app.h"
 #include "app/quit_signals.h"
 #include "app/replay.h"
 
 namespace tr {
+namespace {
+
+// A fuzz run starts from no saved progress unless a data directory is given.
+int RunFuzzCommand(Options options) {
+    std::string temp;
+    if (options.dataDir.empty()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tunnel-runner-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            std::cerr << "tunnel-runner: cannot make a temporary data directory\n";
+            return 1;
+        }
+        temp = options.dataDir = pattern;
+    }
+    int code = 1;
+    {
+        GameApp app(options);
+        if (app.Init()) code = RunFuzz(app, *options.fuzz);
+    }
+    std::error_code ec;
+    if (!temp.empty()) std::filesystem::remove_all(temp, ec);
+    return code;
+}
+
+}  // namespace
 
 int RunGameCommand(const Options& options) {
     std::optional<Replay> replay;
@@ -18,6 +46,7 @@ int RunGameCommand(const Options& options) {
         }
     }
     CatchQuitSignals();
+    if (options.fuzz) return RunFuzzCommand(options);
     GameApp app(options);
     if (!app.Init()) return 1;
     if (replay) return app.RunReplay(*replay);

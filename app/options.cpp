@@ -90,6 +90,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     app.set_version_flag("--version", std::string("tunnel-runner ") + TUNNEL_VERSION);
 
     std::string level_text, last_level_text, frames_text, runs_text, dt_text, size_text, platform_text;
+    std::string fuzz_text;
     app.add_flag("--headless", out.headless, "no window: render offscreen, no display needed");
     app.add_flag("--no-render", out.no_render,
                  "headless without drawing (no screenshot): the game alone, much faster");
@@ -106,6 +107,9 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     app.add_option("--record", out.record, "write the input frame by frame to a replay file");
     app.add_option("--replay", out.replay,
                    "play a replay file headless (its level and frame time) and print the outcome");
+    app.add_option("--fuzz", fuzz_text,
+                   "headless: random keys, touches, pad and menu presses from seed N, the "
+                   "game's rules checked after every frame (default 100000 frames)");
     app.add_option("--screenshot", out.screenshot, "write a PNG of the last frame");
     app.add_option("--size", size_text, "window or offscreen size, WxH (default 720x1280)");
     CLI::Option* data_dir = app.add_option("--data-dir", out.dataDir,
@@ -155,7 +159,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
         if (!why.empty()) return fail("--frames: " + why);
         out.frames = static_cast<long>(number);
     }
-    if (out.no_render && !out.headless && out.replay.empty())
+    if (out.no_render && !out.headless && out.replay.empty() && fuzz_text.empty())
         return fail("--no-render needs --headless");
     if (out.no_render && !out.screenshot.empty())
         return fail("--no-render draws nothing to take a --screenshot of");
@@ -176,6 +180,17 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
         if (!level_text.empty() || !dt_text.empty())
             return fail("--replay takes the level and the frame time from the file");
         if (!out.record.empty()) return fail("--replay and --record cannot go together");
+        out.headless = true;
+    }
+    if (!fuzz_text.empty()) {
+        const std::string why =
+            ParseWhole(fuzz_text, 0, std::numeric_limits<long long>::max(), number);
+        if (!why.empty()) return fail("--fuzz: " + why);
+        if (out.autoplay) return fail("--fuzz plays its own input: drop --autoplay");
+        if (!out.replay.empty()) return fail("--fuzz and --replay cannot go together");
+        if (!out.screenshot.empty()) return fail("--fuzz takes no --screenshot");
+        if (!dt_text.empty()) return fail("--fuzz picks its own frame times: drop --dt");
+        out.fuzz = static_cast<uint64_t>(number);
         out.headless = true;
     }
     if (!dt_text.empty()) {

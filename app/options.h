@@ -1,5 +1,6 @@
 #pragma once
 // The command line.
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ struct Options {
     std::string record;        // write the input to this replay file
     std::string replay;        // play this replay file headless
     std::string screenshot;  // PNG of the last frame
+    std::optional<uint64_t> fuzz;  // random input from this seed, rules checked each frame
     int width = 720, height = 1280;
     std::string dataDir;   // empty: the default
     std::string language;  // empty: the system's
