@@ -2,13 +2,18 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <ostream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tr {
 
@@ -66,6 +71,27 @@ std::string ParseFrameTime(const std::string& text, float& dt) {
     return "";
 }
 
+// A PNG file the program can write: refused before the run rather than after it.
+std::string CheckScreenshotPath(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext != ".png") return "pictures are PNG: give a name ending in .png, got '" + path + "'";
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return "'" + path + "' is a directory";
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (!fs::is_directory(dir, ec)) return "no directory '" + dir.string() + "' to write it in";
+    // Opening tells what permission bits do not (a read-only file system, /proc, root).
+    const bool existed = fs::exists(file, ec);
+    const int fd = ::open(path.c_str(), O_WRONLY | (existed ? 0 : O_CREAT | O_EXCL), 0644);
+    if (fd < 0) return "cannot write '" + path + "': " + std::strerror(errno);
+    ::close(fd);
+    if (!existed) ::unlink(path.c_str());
+    return "";
+}
+
 // A language code such as "en", "de" or "pt-BR".
 bool IsLanguageCode(const std::string& text) {
     const size_t sep = text.find_first_of("-_");
@@ -94,32 +120,45 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     app.add_flag("--headless", out.headless, "no window: render offscreen, no display needed");
     app.add_flag("--no-render", out.no_render,
                  "headless without drawing (no screenshot): the game alone, much faster");
-    app.add_option("--frames", frames_text, "stop after N frames");
-    app.add_option("--dt", dt_text, "fixed frame time in seconds, 0.001 to 0.1 (default 1/60)");
-    app.add_option("--level", level_text, "start level N (1 is the first) instead of the menu");
+    app.add_option("--frames", frames_text, "stop after N frames")->type_name("INT");
+    app.add_option("--dt", dt_text, "fixed frame time in seconds, 0.001 to 0.1 (default 1/60)")
+        ->type_name("SECONDS");
+    app.add_option("--level", level_text, "start level N (1 is the first) instead of the menu")
+        ->type_name("INT");
     app.add_flag("--autoplay", out.autoplay, "the built-in pilot plays");
-    app.add_option("--runs", runs_text, "stop after N runs have ended (won or lost)");
+    app.add_option("--runs", runs_text, "stop after N runs have ended (won or lost)")
+        ->type_name("INT");
     app.add_option("--last-level", last_level_text,
-                   "stop once a run of level N (1 is the first) has ended");
+                   "stop once a run of level N (1 is the first) has ended")
+        ->type_name("INT");
     app.add_flag("--soak", out.soak,
                  "print the resident memory after each run; after two lost tries at a level, "
                  "go on to the next");
-    app.add_option("--record", out.record, "write the input frame by frame to a replay file");
+    app.add_option("--record", out.record, "write the input frame by frame to a replay file")
+        ->type_name("FILE");
     app.add_option("--replay", out.replay,
-                   "play a replay file headless (its level and frame time) and print the outcome");
+                   "play a replay file headless (its level and frame time) and print the outcome")
+        ->type_name("FILE");
     app.add_option("--fuzz", fuzz_text,
                    "headless: random keys, touches, pad and menu presses from seed N, the "
-                   "game's rules checked after every frame (default 100000 frames)");
-    app.add_option("--screenshot", out.screenshot, "write a PNG of the last frame");
-    app.add_option("--size", size_text, "window or offscreen size, WxH (default 720x1280)");
+                   "game's rules checked after every frame (default 100000 frames)")
+        ->type_name("SEED");
+    app.add_option("--screenshot", out.screenshot, "write a PNG of the last frame (a .png name)")
+        ->type_name("FILE");
+    app.add_option("--size", size_text, "window or offscreen size (default 720x1280)")
+        ->type_name("WxH");
     CLI::Option* data_dir = app.add_option("--data-dir", out.dataDir,
-                                           "where progress.db, analytics.jsonl and the log go");
-    app.add_option("--language", out.language, "override the system language (e.g. en, de)");
-    app.add_option("--platform", platform_text, "desktop | android | ios");
+                                           "where progress.db, analytics.jsonl and the log go")
+                               ->type_name("DIR");
+    app.add_option("--language", out.language, "override the system language (e.g. en, de)")
+        ->type_name("CODE");
+    app.add_option("--platform", platform_text, "desktop | android | ios")->type_name("NAME");
 
     CLI::App* course = app.add_subcommand("course", "print the generated course of a level");
     std::string course_level;
-    course->add_option("--level", course_level, "level as shown (1 is the first)")->required();
+    // Not required here: a --level before the subcommand counts for it too.
+    course->add_option("--level", course_level, "level as shown (1 is the first)")
+        ->type_name("INT");
     course->add_flag("--json", out.json, "print one JSON document");
 
     try {
@@ -135,6 +174,12 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
         return 0;
     } catch (const CLI::ParseError& e) {
         std::string what = e.what();
+        // CLI11 says "At Most 1 required but received 2" for an option given twice.
+        for (const CLI::App* scope : std::array<const CLI::App*, 2>{&app, course})
+            for (const CLI::Option* o : scope->get_options())
+                if (o->get_items_expected_max() == 1 && o->count() > 1)
+                    what = o->get_name() + " given " + std::to_string(o->count()) +
+                           " times: give it once";
         err << "tunnel-runner: " << what << " (see --help)\n";
         return 2;
     }
@@ -145,7 +190,12 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     };
 
     out.course = course->parsed();
-    if (out.course) level_text = course_level;
+    if (out.course) {
+        if (!level_text.empty() && !course_level.empty())
+            return fail("course: --level given before and after course: give it once");
+        if (level_text.empty()) level_text = course_level;
+        if (level_text.empty()) return fail("course: --level N is needed (1 is the first level)");
+    }
     // Each number is parsed once, here, and checked against the range the game can use.
     long long number = 0;
     if (!level_text.empty()) {
@@ -192,6 +242,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
         if (!dt_text.empty()) return fail("--fuzz picks its own frame times: drop --dt");
         out.fuzz = static_cast<uint64_t>(number);
         out.headless = true;
+    }
+    if (!out.screenshot.empty()) {
+        const std::string why = CheckScreenshotPath(out.screenshot);
+        if (!why.empty()) return fail("--screenshot: " + why);
     }
     if (!dt_text.empty()) {
         const std::string why = ParseFrameTime(dt_text, out.dt);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,7 +88,69 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{{"--size", "100000x100000"}, "each side must be 64 to 8192 pixels"},
         Rejected{{"--size", "99999999999999999999x100"}, "each side must be 64 to 8192 pixels"},
         Rejected{{"--size", "63x100"}, "each side must be 64 to 8192 pixels"},
-        Rejected{{"--size", "12x"}, "expected WxH"}));
+        Rejected{{"--size", "12x"}, "expected WxH"},
+        Rejected{{"--level", "2", "--level", "3"}, "--level given 2 times: give it once"},
+        Rejected{{"--headless", "--frames", "5", "--frames", "6", "--frames", "7"},
+                 "--frames given 3 times: give it once"},
+        Rejected{{"course", "--level", "2", "--level", "3"}, "--level given 2 times"},
+        Rejected{{"--level", "3", "course", "--level", "2"},
+                 "course: --level given before and after course: give it once"},
+        Rejected{{"course"}, "course: --level N is needed"},
+        Rejected{{"--headless", "--screenshot", "shot.jpg"},
+                 "--screenshot: pictures are PNG: give a name ending in .png, got 'shot.jpg'"},
+        Rejected{{"--headless", "--screenshot", "shot"}, "give a name ending in .png"},
+        Rejected{{"--headless", "--screenshot", "/no-such-dir-here/shot.png"},
+                 "--screenshot: no directory '/no-such-dir-here' to write it in"},
+        // Not writable even for root: refused before the run, not after it.
+        Rejected{{"--headless", "--screenshot", "/proc/shot.png"},
+                 "--screenshot: cannot write '/proc/shot.png'"},
+        Rejected{{"--fuzz", "-1"}, "--fuzz: must be a whole number from 0"},
+        Rejected{{"--fuzz", "seven"}, "--fuzz: expected a whole number"},
+        Rejected{{"--fuzz", "7", "--autoplay"}, "--fuzz plays its own input"},
+        Rejected{{"--fuzz", "7", "--dt", "0.02"}, "--fuzz picks its own frame times"},
+        Rejected{{"--fuzz", "7", "--screenshot", "a.png"}, "--fuzz takes no --screenshot"}));
+
+TEST(Options, HelpNamesWhatEachOptionTakes) {
+    std::vector<const char*> argv{"tunnel-runner", "--help"};
+    Options options;
+    std::ostringstream out, err;
+    EXPECT_EQ(ParseOptions(2, argv.data(), options, out, err), 0);
+    const std::string help = out.str();
+    EXPECT_EQ(help.find("TEXT"), std::string::npos) << help;
+    for (const char* shown : {"--level INT", "--frames INT", "--dt SECONDS", "--fuzz SEED",
+                              "--screenshot FILE", "--size WxH", "--data-dir DIR"})
+        EXPECT_NE(help.find(shown), std::string::npos) << shown;
+}
+
+TEST(Options, LevelBeforeTheCourseSubcommandCounts) {
+    Parsed p = Parse({"--level", "3", "course"});
+    ASSERT_FALSE(p.code) << p.err;
+    EXPECT_TRUE(p.options.course);
+    EXPECT_EQ(p.options.level, 3);
+    p = Parse({"course", "--level", "4", "--json"});
+    ASSERT_FALSE(p.code) << p.err;
+    EXPECT_EQ(p.options.level, 4);
+}
+
+TEST(Options, ScreenshotInAWritableDirectoryIsAcceptedAndLeavesNoFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tr-options-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string png = (dir / "Shot.PNG").string();
+    const Parsed p = Parse({"--headless", "--screenshot", png});
+    EXPECT_FALSE(p.code) << p.err;
+    EXPECT_FALSE(fs::exists(png));
+    fs::remove_all(dir);
+}
+
+TEST(Options, FuzzIsHeadlessFromItsSeed) {
+    const Parsed p = Parse({"--fuzz", "18446744073709551615"});
+    EXPECT_EQ(p.code, 2) << "larger than the largest seed";
+    const Parsed q = Parse({"--fuzz", "9223372036854775807", "--no-render", "--frames", "10"});
+    ASSERT_FALSE(q.code) << q.err;
+    EXPECT_EQ(q.options.fuzz, 9223372036854775807ULL);
+    EXPECT_TRUE(q.options.headless);
+}
 
 }  // namespace
 }  // namespace tr
