@@ -7,7 +7,8 @@
 //   menu   taps on the controls on screen (pause, settings, the shop, the level select,
 //          ...), Esc, Return, arrows and the pad's buttons;
 //   pilot  nothing of its own: the built-in pilot plays over it, so levels get won, the
-//          balance grows and the shop can sell (while no level is played, menu instead).
+//          balance grows (while no level is played, menu instead: the round-over screen's
+//          buttons get pressed too, the double-rings one among them).
 // It reads only what a player sees: where the controls are on screen.
 #include <cstdint>
 #include <random>
@@ -24,7 +25,7 @@ class FuzzInput {
     explicit FuzzInput(uint64_t seed) : rng_(seed) {}
 
     // The next frame. `targets`: the centres of the controls a press can reach now;
-    // `screen`: the screen's size in pixels; `playing`: a level is played or just ended.
+    // `screen`: the screen's size in pixels; `playing`: a level is being played.
     InputFrame Next(const std::vector<Vec2>& targets, Vec2 screen, bool playing);
 
     // Whether the pilot plays the frame just made (over its input).

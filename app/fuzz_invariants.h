@@ -50,7 +50,8 @@ class FuzzInvariants {
     static int SkinPrice(int skin);
     static int RingsWithBonus(int rings);
 
-    // The state the checks start from (the first frame of the game).
+    // The state the checks start from (the first frame of the game, its reports left to
+    // the Check of the same frame).
     void Start(const FuzzView& view);
     // Empty when the frame kept every rule, else what it broke, in one line.
     std::string Check(const FuzzView& view);

@@ -1,5 +1,7 @@
+#include <climits>
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "app/quit_signals.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
+#include "core/store_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -106,6 +109,16 @@ struct ScreenCounts {
 
 }  // namespace
 
+int PrepareFuzzSave(const std::string& data_dir, uint64_t seed) {
+    std::mt19937_64 rng(seed ^ 0x5eed5a7eULL);  // apart from the input's draws
+    const int pick = std::uniform_int_distribution<int>(0, 9)(rng);
+    if (pick < 4) return 0;
+    const int rings = pick < 8 ? std::uniform_int_distribution<int>(0, 20000)(rng)
+                               : INT_MAX - std::uniform_int_distribution<int>(0, 300)(rng);
+    MakeProgressStore(data_dir)->SetInt(store_keys::kRings, rings);
+    return rings;
+}
+
 int RunFuzz(GameApp& app, uint64_t seed) {
     Engine& engine = app.engine();
     const Options& options = app.options();
@@ -136,7 +149,7 @@ int RunFuzz(GameApp& app, uint64_t seed) {
         bool playing = false;
         if (game) {
             const GameManager& manager = Archon::Instance().GameManager();
-            playing = manager.GameStarted || Archon::Instance().UIController().IsRoundOverVisible();
+            playing = manager.GameStarted;
         }
         const Screen& screen = engine.screen();
         const InputFrame input =
@@ -151,9 +164,10 @@ int RunFuzz(GameApp& app, uint64_t seed) {
         FuzzView view = Look(engine, reports);
         screens.Add(Archon::Instance().UIController());
         if (!watching) {
+            // The first frame loads the progress: the checks start from it, and from its
+            // reports (a level may start in the first frame already).
             watching = true;
             rules.Start(view);
-            continue;
         }
         const std::string broken = rules.Check(view);
         if (!broken.empty()) {

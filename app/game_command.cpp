@@ -22,6 +22,7 @@ int RunFuzzCommand(Options options) {
             return 1;
         }
         temp = options.dataDir = pattern;
+        std::cout << "fuzz saved rings=" << PrepareFuzzSave(temp, *options.fuzz) << "\n";
     }
     int code = 1;
     {
