@@ -94,6 +94,11 @@ void FuzzInput::Mash(const std::vector<Vec2>& targets, Vec2 screen) {
         if (Chance(0.015)) held_.pad[size_t(b)] = !held_.pad[size_t(b)];
     for (int a = 0; a < kAxes; ++a)
         if (Chance(0.02)) held_.axes[size_t(a)] = Chance(0.3) ? 0 : Uniform(-1, 1);
+    if (held_.pads == 0) {
+        // A pad that is not there holds nothing (its leaving lets go of everything).
+        held_.pad.fill(false);
+        held_.axes.fill(0);
+    }
     if (Chance(0.03)) {
         held_.mouse = {Uniform(0, screen.x), Uniform(0, screen.y)};
         held_.mouse_held = Chance(0.5);
