@@ -10,6 +10,7 @@
 #include <string>
 
 #include "audio/e_clip.h"
+#include "content/obstacle_looks.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/mesh.h"
@@ -20,9 +21,11 @@ class Scene;
 
 struct ObstacleKit {
     ObstacleKit();
-    std::shared_ptr<Mesh> box, cylinder, cone, sphere, torus, rock, icicle;
-    std::shared_ptr<Material> block, pillar, spike, ball, bar, steel, glass, ghost, ice, wood,
-        leaves, stone, gold, shield, eye, pupil, mine;
+    ObstacleLooks look;  // the dangers' merged meshes
+    std::shared_ptr<Mesh> sphere, band, nugget, emblem;  // the rewards' and helpers'
+    // props: white, lit, flat; the colour is the mesh's. see_through: the same with the
+    // vertex colours' alpha. The rest are the glowing or see-through rewards and helpers.
+    std::shared_ptr<Material> props, see_through, ghost, gold, shield, glass;
 };
 
 // A pattern's template root "Obstacle<number>" and its first child "Body", which carries the
@@ -39,10 +42,10 @@ enum class Shape { Box, Sphere };
 GameObject& Solid(GameObject& parent, const std::string& name, const std::shared_ptr<Mesh>& mesh,
                   const std::shared_ptr<Material>& material, const Vec3& position,
                   const Vec3& euler, const Vec3& size, Shape shape = Shape::Box);
-// A box standing on the floor at wall angle theta, turned to stand upright on the wall.
+// A piece `size` big standing on the floor at wall angle theta, turned to stand upright on
+// the wall, drawn with `mesh` in the props material.
 GameObject& FloorBlock(GameObject& parent, const ObstacleKit& kit,
-                       const std::shared_ptr<Material>& material, float theta, float z,
-                       const Vec3& size);
+                       const std::shared_ptr<Mesh>& mesh, float theta, float z, const Vec3& size);
 
 // The looping sound of a spinning or rolling pattern, on its root (it follows the body).
 void AddSpinSound(GameObject& body, eClip clip);
@@ -50,12 +53,14 @@ void AddSpinSound(GameObject& body, eClip clip);
 // Rewards: a gold nugget ("gold", 5 rings) and a shield pick-up ("shield") at a position.
 GameObject& GoldNugget(GameObject& parent, const ObstacleKit& kit, const Vec3& position);
 GameObject& ShieldPickup(GameObject& parent, const ObstacleKit& kit, const Vec3& position);
-// A glass pane that only a dash breaks ("smash"): an ordinary hit otherwise.
+// A glass pane that only a dash breaks ("smash"): an ordinary hit otherwise. It shatters
+// into shards when the dash goes through.
 GameObject& SmashPane(GameObject& parent, const ObstacleKit& kit, const Vec3& position,
                       const Vec3& size);
 
 // Monster models, feet at the origin, each with an animator that knows "Idle", "Jump" and
-// "Attack". The first kind is a horned lump, the second a worm, the third an imp.
+// "Attack" and a MonsterPose that answers them. The first kind is a horned brute, the second
+// a worm, the third an imp.
 GameObject& MonsterModel(GameObject& parent, const ObstacleKit& kit, int kind,
                          const Vec3& position);
 

@@ -36,9 +36,6 @@ namespace tr {
 
 namespace {
 
-constexpr Vec3 kBlock{16, 12, 10};
-constexpr Vec3 kPillar{8, 18, 8};
-constexpr Vec3 kHurdle{20, 6, 8};
 
 Obstacle1Controller& Track(GameObject& body) { return *body.GetComponent<Obstacle1Controller>(); }
 
@@ -47,10 +44,11 @@ void SwingingBlock(GameObject& parent, const ObstacleKit& kit, float theta, floa
                    float speed) {
     GameObject& anchor = parent.AddChild("Anchor");
     anchor.transform().SetLocalEulerAngles(Vec3(0, 0, theta));
-    GameObject& block = Solid(anchor, "Block", kit.box, kit.block, Vec3(0), Vec3(0), kBlock);
+    GameObject& block =
+        Solid(anchor, "Block", kit.look.slider, kit.props, Vec3(0), Vec3(0), kBlockSize);
     BackForthController& swing = block.AddComponent<BackForthController>();
     swing.Axis = "x";
-    swing.Offset = Vec3(0, -(kFloor - kBlock.y * 0.5f), z);
+    swing.Offset = Vec3(0, -(kFloor - kBlockSize.y * 0.5f), z);
     swing.Range = range;
     swing.Speed = speed;
 }
@@ -59,7 +57,8 @@ void SwingingBlock(GameObject& parent, const ObstacleKit& kit, float theta, floa
 void Barrier(GameObject& body, const ObstacleKit& kit, float z) {
     GameObject& slot = body.AddChild("Slot");
     slot.transform().SetLocalPosition(Vec3(0, 0, z));
-    GameObject& beam = Solid(slot, "Beam", kit.box, kit.bar, Vec3(0, -50, 0), Vec3(0), {60, 8, 8});
+    GameObject& beam =
+        Solid(slot, "Beam", kit.look.beam, kit.props, Vec3(0, -50, 0), Vec3(0), kBeamSize);
     Barrier1Controller& barrier = body.AddComponent<Barrier1Controller>();
     barrier.Block = Ref<GameObject>(&beam);
 }
@@ -68,10 +67,10 @@ void Barrier(GameObject& body, const ObstacleKit& kit, float z) {
 void SpinningBars(GameObject& body, const ObstacleKit& kit, int bars, float degrees_per_step) {
     Track(body).Speed = Vec3(0, 0, degrees_per_step);
     for (int i = 0; i < bars; ++i)
-        Solid(body, "Bar", kit.box, kit.bar, Vec3(0, 0, 60),
-              Vec3(0, 0, 90.0f * static_cast<float>(i)), {92, 7, 7});
-    shapes::AddMeshChild(body, "Hub", kit.cylinder, kit.steel, Vec3(0, 0, 60), Vec3(90, 0, 0),
-                         {14, 12, 14});
+        Solid(body, "Bar", kit.look.bar, kit.props, Vec3(0, 0, 60),
+              Vec3(0, 0, 90.0f * static_cast<float>(i)), kBarSize);
+    shapes::AddMeshChild(body, "Hub", kit.look.hub, kit.props, Vec3(0, 0, 60), Vec3(90, 0, 0),
+                         kHubSize);
     AddSpinSound(body, eClip::Spinning);
 }
 
@@ -83,20 +82,21 @@ void RollingBoulder(GameObject& body, const ObstacleKit& kit, float radius, floa
     track.RollSpeed = speed;
     track.Speed = Vec3(-speed / radius * 57.29578f * 0.02f, 0, 0);  // rolls without slipping
     GameObject& rock =
-        Solid(body, "Rock", kit.rock, kit.stone, Vec3(0), Vec3(0), Vec3(2 * radius), Shape::Sphere);
+        Solid(body, "Rock", kit.look.boulder, kit.props, Vec3(0), Vec3(0), Vec3(2 * radius),
+              Shape::Sphere);
     rock.AddComponent<Boulder1Controller>();
     AddSpinSound(body, eClip::Rolling);
 }
 
 void Ghost(GameObject& parent, const ObstacleKit& kit, float x, float z) {
-    GameObject& ghost = Solid(parent, "Ghost", kit.sphere, kit.ghost, Vec3(x, -30, z), Vec3(0),
-                              {12, 14, 12}, Shape::Sphere);
+    GameObject& ghost = Solid(parent, "Ghost", kit.look.ghost, kit.ghost, Vec3(x, -30, z),
+                              Vec3(0), kGhostSize, Shape::Sphere);
     ghost.AddComponent<GhostController>().Offset = -30;
 }
 
 void PulsingOrb(GameObject& parent, const ObstacleKit& kit, float theta, float z) {
-    GameObject& orb = Solid(parent, "Orb", kit.sphere, kit.ball, OnWall(theta, kFloor - 7, z),
-                            Vec3(0), Vec3(10), Shape::Sphere);
+    GameObject& orb = Solid(parent, "Orb", kit.look.urchin, kit.props,
+                            OnWall(theta, kFloor - 7, z), Vec3(0), Vec3(10), Shape::Sphere);
     ScaleController& pulse = orb.AddComponent<ScaleController>();
     pulse.Speed = 3;
     pulse.Range = 4;  // 10 to 14 across
@@ -108,7 +108,8 @@ void FallingIce(GameObject& parent, const ObstacleKit& kit) {
     for (const Vec3& at : starts) {
         // Pointing down: the cone's tip is its +y.
         GameObject& icicle =
-            Solid(parent, "Icicle", kit.icicle, kit.ice, at, Vec3(0, 0, 180), {6, 14, 6});
+            Solid(parent, "Icicle", kit.look.icicle, kit.see_through, at, Vec3(0, 0, 180),
+                  kIcicleSize);
         ice.Particles.emplace_back(&icicle);
     }
 }
@@ -117,7 +118,7 @@ void SlammingDoors(GameObject& body, const ObstacleKit& kit) {
     SlammerController& slam = body.AddComponent<SlammerController>();
     for (const char* name : {"DoorLeft", "DoorRight"}) {
         GameObject& door = body.AddChild(name);
-        Solid(door, "Panel", kit.box, kit.steel, Vec3(0), Vec3(0), {30, 110, 6});
+        Solid(door, "Panel", kit.look.slammer, kit.props, Vec3(0), Vec3(0), kSlammerSize);
         slam.Doors.emplace_back(&door);
     }
 }
@@ -126,30 +127,30 @@ void Tree(GameObject& parent, const ObstacleKit& kit, float theta, float z) {
     GameObject& tree = parent.AddChild("Tree");
     tree.transform().SetLocalPosition(OnWall(theta, kFloor, z));
     tree.transform().SetLocalEulerAngles(Vec3(0, 0, theta));
-    Solid(tree, "Trunk", kit.cylinder, kit.wood, Vec3(0, 6, 0), Vec3(0), {5, 12, 5});
-    Solid(tree, "Crown", kit.cone, kit.leaves, Vec3(0, 20, 0), Vec3(0), {16, 20, 16});
+    Solid(tree, "Trunk", kit.look.trunk, kit.props, Vec3(0, 6, 0), Vec3(0), kTrunkSize);
+    Solid(tree, "Crown", kit.look.crown, kit.props, Vec3(0, 20, 0), Vec3(0), kCrownSize);
 }
 
 void Eye(GameObject& parent, const ObstacleKit& kit, const Vec3& at) {
     GameObject& eye =
-        Solid(parent, "Eye", kit.sphere, kit.eye, at, Vec3(0), Vec3(10), Shape::Sphere);
+        Solid(parent, "Eye", kit.look.eye, kit.props, at, Vec3(0), Vec3(10), Shape::Sphere);
     eye.AddComponent<FaceCameraController>();
-    shapes::AddMeshChild(eye, "Pupil", kit.sphere, kit.pupil, Vec3(0, 0, 0.42f), Vec3(0),
-                         {0.45f, 0.45f, 0.2f});
 }
 
 // ---- the patterns ----
 
 void Block(GameObject& body, const ObstacleKit& kit) {
-    FloorBlock(body, kit, kit.block, 0, 60, kBlock);
+    FloorBlock(body, kit, kit.look.block, 0, 60, kBlockSize);
 }
 
 void Pair(GameObject& body, const ObstacleKit& kit) {
-    for (float theta : {-30.0f, 30.0f}) FloorBlock(body, kit, kit.block, theta, 60, kBlock);
+    for (float theta : {-30.0f, 30.0f})
+        FloorBlock(body, kit, kit.look.block, theta, 60, kBlockSize);
 }
 
 void Fence(GameObject& body, const ObstacleKit& kit) {
-    for (float theta : {-24.0f, 0.0f, 24.0f}) FloorBlock(body, kit, kit.pillar, theta, 60, kHurdle);
+    for (float theta : {-24.0f, 0.0f, 24.0f})
+        FloorBlock(body, kit, kit.look.hurdle, theta, 60, kHurdleSize);
 }
 
 void OneBarrier(GameObject& body, const ObstacleKit& kit) { Barrier(body, kit, 60); }
@@ -185,8 +186,8 @@ void Slammer(GameObject& body, const ObstacleKit& kit) { SlammingDoors(body, kit
 void SlidingDoors(GameObject& body, const ObstacleKit& kit) {
     for (int side : {-1, 1}) {
         GameObject& door =
-            Solid(body, "Door", kit.box, kit.steel, Vec3(16.0f * static_cast<float>(side), 0, 60),
-                  Vec3(0), {32, 110, 6});
+            Solid(body, "Door", side < 0 ? kit.look.door_left : kit.look.door_right, kit.props,
+                  Vec3(16.0f * static_cast<float>(side), 0, 60), Vec3(0), kDoorSize);
         door.AddComponent<OpenController>().Amount = 30 * side;
     }
     ShieldPickup(LoosePart(body, "Reward"), kit, OnWall(0, kFloor - 6, 100));
@@ -215,7 +216,7 @@ void TreesAndStar(GameObject& body, const ObstacleKit& kit) {
     spin.Axis = "z";
     spin.Speed = 3;
     for (float turn : {0.0f, 90.0f})
-        Solid(star, "Blade", kit.box, kit.spike, Vec3(0), Vec3(0, 0, turn), {16, 3, 3});
+        Solid(star, "Blade", kit.look.blade, kit.props, Vec3(0), Vec3(0, 0, turn), kBladeSize);
 }
 
 void PaneAndGold(GameObject& body, const ObstacleKit& kit) {
@@ -227,12 +228,12 @@ void PaneAndGold(GameObject& body, const ObstacleKit& kit) {
 void Slalom(GameObject& body, const ObstacleKit& kit) {
     const float thetas[] = {-45, -15, 15, 45}, zs[] = {0, 30, 60, 90};
     for (int i = 0; i < 4; ++i) {
-        Solid(body, "Pillar", kit.cylinder, kit.pillar, OnFloor(thetas[i], kPillar.y, zs[i]),
-              Vec3(0, 0, thetas[i]), kPillar);
-        // A hoop turning above each pillar's top.
-        GameObject& hoop = shapes::AddMeshChild(body, "Hoop", kit.torus, kit.gold,
-                                                OnWall(thetas[i], kFloor - kPillar.y - 6, zs[i]),
-                                                Vec3(0, 0, thetas[i]), Vec3(10));
+        Solid(body, "Pillar", kit.look.pillar, kit.props, OnFloor(thetas[i], kPillarSize.y, zs[i]),
+              Vec3(0, 0, thetas[i]), kPillarSize);
+        // A warning beacon turning above each pillar's top.
+        GameObject& hoop = shapes::AddMeshChild(
+            body, "Hoop", kit.look.beacon, kit.props,
+            OnWall(thetas[i], kFloor - kPillarSize.y - 6, zs[i]), Vec3(0, 0, thetas[i]), Vec3(10));
         hoop.AddComponent<RingController>().Speed = Vec3(0, 6, 0);
     }
     Eye(body, kit, Vec3(0, -8, 50));
@@ -246,8 +247,8 @@ void TwoBarriers(GameObject& body, const ObstacleKit& kit) {
 
 void BigBoulderAndMine(GameObject& body, const ObstacleKit& kit) {
     RollingBoulder(body, kit, 16, 160);
-    GameObject& mine = Solid(LoosePart(body, "Mine"), "Mine", kit.rock, kit.mine, Vec3(0, -45, 60),
-                             Vec3(0), Vec3(10), Shape::Sphere);
+    GameObject& mine = Solid(LoosePart(body, "Mine"), "Mine", kit.look.mine, kit.props,
+                             Vec3(0, -45, 60), Vec3(0), Vec3(10), Shape::Sphere);
     RollLauncher& launch = mine.AddComponent<RollLauncher>();
     launch.Ahead = 120;
     launch.Angle = 0.75f;

@@ -204,6 +204,43 @@ std::shared_ptr<Mesh> Merge(const std::string& name, const std::vector<MergePart
     return mesh;
 }
 
+std::shared_ptr<Mesh> MergeToUnit(const std::string& name, const std::vector<MergePart>& parts,
+                                  const Vec3& size) {
+    std::shared_ptr<Mesh> mesh = Merge(name, parts);  // normals of the full-size shape
+    std::vector<Vec3> normals = mesh->normals();
+    std::vector<Vec3> vertices = mesh->vertices();
+    for (Vec3& v : vertices) v /= size;
+    // Shrinking by the size turns the normals by its inverse: the renderer's inverse
+    // transpose of the piece's scale brings them back.
+    for (Vec3& n : normals) n = glm::normalize(n * size);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    return mesh;
+}
+
+std::shared_ptr<Mesh> Faceted(const Mesh& mesh) {
+    std::vector<Vec3> vertices;
+    std::vector<Vec2> uvs;
+    std::vector<Vec4> colours;
+    std::vector<uint32_t> triangles;
+    const bool has_uv = mesh.uvs().size() == mesh.vertices().size();
+    const bool has_colour = mesh.colors().size() == mesh.vertices().size();
+    for (uint32_t i : mesh.triangles()) {
+        triangles.push_back(static_cast<uint32_t>(vertices.size()));
+        vertices.push_back(mesh.vertices()[i]);
+        uvs.push_back(has_uv ? mesh.uvs()[i] : Vec2(0));
+        if (has_colour) colours.push_back(mesh.colors()[i]);
+    }
+    auto out = std::make_shared<Mesh>();
+    out->name = mesh.name + "_faceted";
+    out->SetVertices(std::move(vertices));
+    out->SetUVs(std::move(uvs));
+    if (has_colour) out->SetColors(std::move(colours));
+    out->SetTriangles(std::move(triangles));
+    out->RecalculateNormals();
+    return out;
+}
+
 std::shared_ptr<Material> Colour(const std::string& name, const Vec4& colour) {
     auto m = std::make_shared<Material>();
     m->name = name;

@@ -38,6 +38,13 @@ struct MergePart {
     Vec4 colour{1};
 };
 std::shared_ptr<Mesh> Merge(const std::string& name, const std::vector<MergePart>& parts);
+// The same, with the parts laid out in world units round a piece of `size` and the result
+// shrunk to that piece's unit box: the piece keeps its scale (and the unit collider the scale
+// sizes) while it is drawn with detail. Normals are those of the full-size shape.
+std::shared_ptr<Mesh> MergeToUnit(const std::string& name, const std::vector<MergePart>& parts,
+                                  const Vec3& size);
+// A copy whose triangles share no vertices, so each face is lit flat: cut stone, gems, ice.
+std::shared_ptr<Mesh> Faceted(const Mesh& mesh);
 
 // A lit plain-colour material.
 std::shared_ptr<Material> Colour(const std::string& name, const Vec4& colour);

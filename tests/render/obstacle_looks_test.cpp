@@ -1,0 +1,116 @@
+// The obstacle patterns as drawn. Each kind of piece is one shared mesh, so a pattern costs a
+// few draw calls however many copies of it stand in view, and a frame of the game with any
+// pattern close ahead stays within the High budget of 150 draw calls. With
+// TUNNEL_PATTERN_SHOTS set to a folder, each pattern's frame is also written there as
+// pattern-<n>.png at 720 x 1280 (the look-book the art is checked against).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/track_templates.h"
+#include "core/archon.h"
+#include "core/game_manager.h"
+#include "platform/engine.h"
+#include "platform/mesh.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "runner/player_controller.h"
+#include "tests/render/game_frame_fixture.h"
+#include "track/level_plan.h"
+#include "track/tunnel_generator.h"
+#include "ui/ui_controller.h"
+
+namespace tr::test {
+namespace {
+
+constexpr int kPatterns = 25;
+
+struct Cost {
+    int draws = 0;  // distinct mesh and material pairs: one instanced draw each
+    size_t triangles = 0;
+};
+
+Cost PatternCost(GameObject& root) {
+    std::vector<MeshRenderer*> renderers;
+    root.GetComponentsInChildren(renderers, true);
+    std::set<std::pair<const Mesh*, const Material*>> pairs;
+    Cost cost;
+    for (MeshRenderer* r : renderers) {
+        const MeshFilter* f = r->gameObject().GetComponent<MeshFilter>();
+        if (!f || !f->mesh) continue;
+        pairs.insert({f->mesh.get(), r->materials.empty() ? nullptr : r->materials[0].get()});
+        cost.triangles += f->mesh->triangles().size() / 3;
+    }
+    cost.draws = static_cast<int>(pairs.size());
+    return cost;
+}
+
+TEST(ObstacleLooks, EveryPatternDrawsInAFewSharedMeshes) {
+    Engine engine;
+    const TemplateList patterns = BuildObstaclePatterns(engine.scene());
+    ASSERT_EQ(patterns.size(), static_cast<size_t>(kPatterns));
+    for (int i = 0; i < kPatterns; ++i) {
+        const Cost cost = PatternCost(*patterns[static_cast<size_t>(i)].get());
+        EXPECT_GE(cost.draws, 1) << "pattern " << i << " draws nothing";
+        EXPECT_LE(cost.draws, 6) << "pattern " << i;
+        EXPECT_LE(cost.triangles, 12000u) << "pattern " << i;
+    }
+}
+
+// A level (0-based, not a bonus) whose course holds obstacle pattern `pattern`, and where.
+struct Sighting {
+    int level = -1;
+    float distance = 0;
+};
+
+Sighting FindPattern(int pattern) {
+    for (int level = 0; level < 48; ++level) {
+        if (GameManager::IsBonusLevel(level)) continue;
+        const LevelPlan plan = PlanLevel({level, false, level}, BuildingTemplateCount(),
+                                         TunnelGenerator::kDefaultSegmentRadius);
+        for (const CoursePlacement& r : plan.course)
+            if (r.kind == CourseKind::Obstacle && r.pattern == pattern && r.distance > 600)
+                return {level, r.distance};
+    }
+    return {};
+}
+
+class PatternFrames : public OffscreenGame {};
+
+TEST_F(PatternFrames, EachPatternAheadStaysWithinTheHighBudget) {
+    const char* shots = std::getenv("TUNNEL_PATTERN_SHOTS");
+    Open(shots ? 720 : 360, shots ? 1280 : 640);
+    if (!Ready()) return;
+    Frames(1);
+    for (int p = 0; p < kPatterns; ++p) {
+        const Sighting at = FindPattern(p);
+        ASSERT_GE(at.level, 0) << "pattern " << p << " is on no level";
+        Archon::Instance().UIController().EnterLevel(at.level);
+        engine->settings().qualityLevel = 2;
+        GameManager& gm = Archon::Instance().GameManager();
+        // Contacts off: the runner is dropped in among the previous slot's pieces.
+        gm.PlayerController->gameObject().GetComponent<Rigidbody>()->enabled = false;
+        gm.PlayerController->Distance = at.distance - 30;
+        Frames(24);
+        Draw();
+        EXPECT_LT(front_end->renderer()->stats().drawCalls, 150)
+            << "pattern " << p << " on level " << at.level + 1;
+        if (shots) {
+            GameObject& ui = Archon::Instance().UIController().gameObject();
+            ui.SetActive(false);
+            Draw();
+            std::string error;
+            EXPECT_TRUE(front_end->SaveScreenshot(
+                std::string(shots) + "/pattern-" + std::to_string(p) + ".png", error))
+                << error;
+            ui.SetActive(true);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tr::test
