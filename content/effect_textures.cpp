@@ -25,8 +25,7 @@ std::shared_ptr<Texture> Sprite(const std::function<float(float, float)>& covera
 }
 
 // How far inside the triangle (a, b, c) a point lies, scaled so that 1 is well inside.
-float InsideTriangle(float u, float v, float ax, float ay, float bx, float by, float cx,
-                     float cy) {
+float InsideTriangle(float u, float v, float ax, float ay, float bx, float by, float cx, float cy) {
     auto edge = [&](float x0, float y0, float x1, float y1) {
         const float nx = y1 - y0, ny = x0 - x1, len = std::hypot(nx, ny);
         return ((u - x0) * nx + (v - y0) * ny) / len;
@@ -40,8 +39,9 @@ float InsideTriangle(float u, float v, float ax, float ay, float bx, float by, f
 std::shared_ptr<Texture> ShardTexture() {
     static const auto kTexture = Sprite([](float u, float v) {
         // A splinter, either winding taken as inside, brighter down its middle.
-        const float inside = std::max(InsideTriangle(u, v, -0.8f, -0.9f, 0.9f, -0.3f, -0.2f, 0.95f),
-                                      InsideTriangle(u, v, -0.8f, -0.9f, -0.2f, 0.95f, 0.9f, -0.3f));
+        const float inside =
+            std::max(InsideTriangle(u, v, -0.8f, -0.9f, 0.9f, -0.3f, -0.2f, 0.95f),
+                     InsideTriangle(u, v, -0.8f, -0.9f, -0.2f, 0.95f, 0.9f, -0.3f));
         return inside * (0.55f + 0.45f * (1 - std::abs(u)));
     });
     return kTexture;
@@ -51,7 +51,8 @@ std::shared_ptr<Texture> SparkleTexture() {
     static const auto kTexture = Sprite([](float u, float v) {
         const float r = std::hypot(u, v);
         // Four thin rays and a bright core.
-        const float rays = std::max(1 - std::abs(u) * 9, 0.0f) + std::max(1 - std::abs(v) * 9, 0.0f);
+        const float rays =
+            std::max(1 - std::abs(u) * 9, 0.0f) + std::max(1 - std::abs(v) * 9, 0.0f);
         const float core = std::max(1 - r * 3.5f, 0.0f);
         return (rays * (1 - r) + core * 1.5f);
     });

@@ -29,16 +29,22 @@ void StripesAlongX(Parts& p, float x0, float x1, float y, float z, float height,
                    int count, const Vec4& a, const Vec4& b) {
     const float w = (x1 - x0) / static_cast<float>(count);
     for (int i = 0; i < count; ++i)
-        p.push_back({Prims().box, {x0 + w * (static_cast<float>(i) + 0.5f), y, z}, Vec3(0),
-                     {w, height, depth}, i % 2 ? b : a});
+        p.push_back({Prims().box,
+                     {x0 + w * (static_cast<float>(i) + 0.5f), y, z},
+                     Vec3(0),
+                     {w, height, depth},
+                     i % 2 ? b : a});
 }
 
 void StripesAlongY(Parts& p, float y0, float y1, float x, float z, float width, float depth,
                    int count, const Vec4& a, const Vec4& b) {
     const float h = (y1 - y0) / static_cast<float>(count);
     for (int i = 0; i < count; ++i)
-        p.push_back({Prims().box, {x, y0 + h * (static_cast<float>(i) + 0.5f), z}, Vec3(0),
-                     {width, h, depth}, i % 2 ? b : a});
+        p.push_back({Prims().box,
+                     {x, y0 + h * (static_cast<float>(i) + 0.5f), z},
+                     Vec3(0),
+                     {width, h, depth},
+                     i % 2 ? b : a});
 }
 
 void SpikeBall(Parts& p, const Vec3& centre, float from, float to, float base, int count,
@@ -50,8 +56,11 @@ void SpikeBall(Parts& p, const Vec3& centre, float from, float to, float base, i
         const float r = std::sqrt(1.0f - y * y), a = golden * static_cast<float>(i);
         const Vec3 dir(r * std::cos(a), y, r * std::sin(a));
         const float length = to - from;
-        p.push_back({Prims().cone, centre + dir * (from + length * 0.5f), Pointing(dir),
-                     {base, length, base}, colour});
+        p.push_back({Prims().cone,
+                     centre + dir * (from + length * 0.5f),
+                     Pointing(dir),
+                     {base, length, base},
+                     colour});
     }
 }
 

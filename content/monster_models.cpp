@@ -45,20 +45,26 @@ void AngryEyes(Parts& p, const Vec3& at, float apart, float size, const Vec4& br
     for (float side : {-1.0f, 1.0f}) {
         const Vec3 eye = at + Vec3(side * apart * 0.5f, 0, 0);
         p.push_back({k.ball, eye, Vec3(0), Vec3(size), kWhite});
-        p.push_back({k.ball, eye + Vec3(-side * size * 0.08f, -size * 0.05f, -size * 0.4f),
-                     Vec3(0), Vec3(size * 0.45f), kBlack});
-        p.push_back({k.box, eye + Vec3(0, size * 0.55f, -size * 0.25f), {0, 0, side * 22},
-                     {size * 1.1f, size * 0.28f, size * 0.5f}, brow});
+        p.push_back({k.ball, eye + Vec3(-side * size * 0.08f, -size * 0.05f, -size * 0.4f), Vec3(0),
+                     Vec3(size * 0.45f), kBlack});
+        p.push_back({k.box,
+                     eye + Vec3(0, size * 0.55f, -size * 0.25f),
+                     {0, 0, side * 22},
+                     {size * 1.1f, size * 0.28f, size * 0.5f},
+                     brow});
     }
 }
 
 // A row of `count` teeth pointing up (or down) along x, centred at `at`.
 void Teeth(Parts& p, const Vec3& at, float width, int count, float size, bool up) {
     for (int i = 0; i < count; ++i) {
-        const float x = at.x - width * 0.5f + width * (static_cast<float>(i) + 0.5f) /
-                                                  static_cast<float>(count);
-        p.push_back({Prims().cone, {x, at.y, at.z}, up ? Vec3(0) : Vec3(180, 0, 0),
-                     {size, size * 1.3f, size}, kWhite});
+        const float x = at.x - width * 0.5f +
+                        width * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        p.push_back({Prims().cone,
+                     {x, at.y, at.z},
+                     up ? Vec3(0) : Vec3(180, 0, 0),
+                     {size, size * 1.3f, size},
+                     kWhite});
     }
 }
 
@@ -71,12 +77,17 @@ std::shared_ptr<Mesh> ArmMesh(const std::string& name, const Look& l, float leng
                               float thickness) {
     const auto& k = Prims();
     Parts p = {{k.ball, {0, 0, 0}, Vec3(0), Vec3(thickness * 1.2f), l.skin},
-               {k.cylinder, {0, -length * 0.45f, 0}, Vec3(0), {thickness, length * 0.9f, thickness},
+               {k.cylinder,
+                {0, -length * 0.45f, 0},
+                Vec3(0),
+                {thickness, length * 0.9f, thickness},
                 l.skin},
                {k.ball, {0, -length, 0}, Vec3(0), Vec3(thickness * 1.5f), l.belly}};
     for (float x : {-0.4f, 0.0f, 0.4f})
-        p.push_back({k.cone, {x * thickness, -length - thickness * 0.9f, -thickness * 0.3f},
-                     {180, 0, 0}, Vec3(thickness * 0.35f, thickness * 0.8f, thickness * 0.35f),
+        p.push_back({k.cone,
+                     {x * thickness, -length - thickness * 0.9f, -thickness * 0.3f},
+                     {180, 0, 0},
+                     Vec3(thickness * 0.35f, thickness * 0.8f, thickness * 0.35f),
                      l.horn});
     return Merged(name, p);
 }
@@ -100,8 +111,11 @@ Pivots Brute() {
                {k.ball, {0, 5.6f, -6.1f}, Vec3(0), {8, 2.6f, 1.6f}, kMouth}};
     AngryEyes(p, {0, 10.2f, -5.6f}, 6, 3.6f, kBlack);
     Teeth(p, {0, 6.3f, -6.6f}, 6.5f, 4, 1.1f, false);
-    return {Merged("monster_brute", p), ArmMesh("monster_brute_arm", l, 7, 2.6f), nullptr,
-            nullptr, {8.2f, 9.5f, 0}};
+    return {Merged("monster_brute", p),
+            ArmMesh("monster_brute_arm", l, 7, 2.6f),
+            nullptr,
+            nullptr,
+            {8.2f, 9.5f, 0}};
 }
 
 // A worm of stacked rings; its head on a neck, with a jaw that opens. 22 tall.
@@ -111,8 +125,11 @@ Pivots Worm() {
     Parts body;
     for (int i = 0; i < 3; ++i) {
         const float w = 12.0f - static_cast<float>(i);
-        body.push_back({k.sphere, {0, 2.5f + 4.2f * static_cast<float>(i), 0}, Vec3(0),
-                        {w, 6, w}, i % 2 ? l.belly : l.skin});
+        body.push_back({k.sphere,
+                        {0, 2.5f + 4.2f * static_cast<float>(i), 0},
+                        Vec3(0),
+                        {w, 6, w},
+                        i % 2 ? l.belly : l.skin});
     }
     Parts head = {{k.sphere, {0, 1.5f, 0}, Vec3(0), {9, 6, 9}, l.belly},
                   {k.sphere, {0, 5.2f, 0}, Vec3(0), {9.5f, 7.5f, 9}, l.skin},
@@ -126,8 +143,13 @@ Pivots Worm() {
     Parts jaw = {{k.ball, {0, -0.3f, -2.4f}, Vec3(0), {6, 2, 5}, l.skin},
                  {k.ball, {0, 0.2f, -2.6f}, Vec3(0), {4.6f, 1, 4}, kMouth}};
     Teeth(jaw, {0, 0.6f, -4.3f}, 4, 3, 0.9f, true);
-    return {Merged("monster_worm", body), nullptr, Merged("monster_worm_head", head),
-            Merged("monster_worm_jaw", jaw), Vec3(0), {0, 11.5f, 0}, {0, 1.6f, 0}};
+    return {Merged("monster_worm", body),
+            nullptr,
+            Merged("monster_worm_head", head),
+            Merged("monster_worm_jaw", jaw),
+            Vec3(0),
+            {0, 11.5f, 0},
+            {0, 1.6f, 0}};
 }
 
 // An imp: a round body, big pointed ears, a tail and thin arms. 12 tall.
@@ -145,7 +167,10 @@ Pivots Imp() {
                {k.ball, {0, 4.4f, -4.9f}, Vec3(0), {4.2f, 1.6f, 1}, kMouth}};
     AngryEyes(p, {0, 8, -4.3f}, 4.4f, 2.8f, l.horn);
     Teeth(p, {0, 4.9f, -5.3f}, 3.4f, 3, 0.8f, false);
-    return {Merged("monster_imp", p), ArmMesh("monster_imp_arm", l, 4.5f, 1.3f), nullptr, nullptr,
+    return {Merged("monster_imp", p),
+            ArmMesh("monster_imp_arm", l, 4.5f, 1.3f),
+            nullptr,
+            nullptr,
             {5.4f, 7.5f, 0}};
 }
 

@@ -21,7 +21,7 @@ class Scene;
 
 struct ObstacleKit {
     ObstacleKit();
-    ObstacleLooks look;  // the dangers' merged meshes
+    ObstacleLooks look;                                  // the dangers' merged meshes
     std::shared_ptr<Mesh> sphere, band, nugget, emblem;  // the rewards' and helpers'
     // props: white, lit, flat; the colour is the mesh's. see_through: the same with the
     // vertex colours' alpha. The rest are the glowing or see-through rewards and helpers.

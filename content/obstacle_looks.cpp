@@ -21,8 +21,11 @@ std::shared_ptr<Mesh> Block() {
                {k.box, {0, 3.6f, 0}, Vec3(0), {16, 1.2f, 10}, kDarkRed},
                {k.box, {0, -0.6f, -4.6f}, Vec3(0), {15.2f, 3, 0.4f}, kBlack}};
     for (int i = 0; i < 5; ++i)
-        p.push_back({k.box, {-6 + 3.0f * static_cast<float>(i), -0.6f, -4.85f}, {0, 0, 40},
-                     {1.1f, 3.2f, 0.3f}, kAmber});
+        p.push_back({k.box,
+                     {-6 + 3.0f * static_cast<float>(i), -0.6f, -4.85f},
+                     {0, 0, 40},
+                     {1.1f, 3.2f, 0.3f},
+                     kAmber});
     for (float x : {-5.0f, 0.0f, 5.0f})
         for (float z : {-2.5f, 2.5f})
             p.push_back({k.cone, {x, 5.1f, z}, Vec3(0), {2.6f, 1.8f, 2.6f}, kSteel});
@@ -62,8 +65,11 @@ std::shared_ptr<Mesh> Pillar() {
     const Primitives& k = Prims();
     Parts p = {{k.cylinder, {0, -8.4f, 0}, Vec3(0), {8, 1.2f, 8}, kDarkSteel}};
     for (int i = 0; i < 5; ++i)
-        p.push_back({k.cylinder, {0, -6.4f + 2.9f * static_cast<float>(i), 0}, Vec3(0),
-                     {6.4f, 2.9f, 6.4f}, i % 2 ? kBlack : kOrange});
+        p.push_back({k.cylinder,
+                     {0, -6.4f + 2.9f * static_cast<float>(i), 0},
+                     Vec3(0),
+                     {6.4f, 2.9f, 6.4f},
+                     i % 2 ? kBlack : kOrange});
     p.push_back({k.sphere, {0, 7.6f, 0}, Vec3(0), {6.4f, 3.6f, 6.4f}, kOrange});
     return shapes::MergeToUnit("look_pillar", p, kPillarSize);
 }
@@ -94,9 +100,12 @@ std::shared_ptr<Mesh> Hub() {
     Parts p = {{k.cylinder, {0, 0, 0}, Vec3(0), {11.5f, 11, 11.5f}, kDarkSteel},
                {k.cylinder, {0, 0, 0}, Vec3(0), {5, 12, 5}, kRed}};
     for (int i = 0; i < 8; ++i)
-        p.push_back({k.box, {6 * std::cos(kPi * static_cast<float>(i) / 4), 0,
-                             6 * std::sin(kPi * static_cast<float>(i) / 4)},
-                     {0, -45.0f * static_cast<float>(i), 0}, {2, 10, 2}, kSteel});
+        p.push_back({k.box,
+                     {6 * std::cos(kPi * static_cast<float>(i) / 4), 0,
+                      6 * std::sin(kPi * static_cast<float>(i) / 4)},
+                     {0, -45.0f * static_cast<float>(i), 0},
+                     {2, 10, 2},
+                     kSteel});
     return shapes::MergeToUnit("look_hub", p, kHubSize);
 }
 
@@ -104,8 +113,11 @@ std::shared_ptr<Mesh> Hub() {
 std::shared_ptr<Mesh> Boulder() {
     const Primitives& k = Prims();
     Parts p = {{k.sphere, Vec3(0), Vec3(0), Vec3(0.86f), kStone}};
-    const Vec3 patches[] = {{0.3f, 0.2f, -0.2f}, {-0.25f, -0.3f, 0.2f}, {0, 0.35f, 0.2f},
-                            {-0.2f, 0.1f, -0.33f}, {0.3f, -0.25f, 0.15f}};
+    const Vec3 patches[] = {{0.3f, 0.2f, -0.2f},
+                            {-0.25f, -0.3f, 0.2f},
+                            {0, 0.35f, 0.2f},
+                            {-0.2f, 0.1f, -0.33f},
+                            {0.3f, -0.25f, 0.15f}};
     for (const Vec3& at : patches)
         p.push_back({k.ball, at * 0.95f, Vec3(0), Vec3(0.26f), kDarkStone});
     looks::SpikeBall(p, Vec3(0), 0.38f, 0.5f, 0.12f, 14, kDarkSteel);
@@ -134,14 +146,20 @@ std::shared_ptr<Mesh> Slammer() {
     const Primitives& k = Prims();
     Parts p = {{k.box, {0, 0, 0}, Vec3(0), {24, 110, 5}, kSteel}};
     for (int i = 0; i < 5; ++i)
-        p.push_back({k.box, {0, -44 + 22.0f * static_cast<float>(i), -2.7f}, Vec3(0),
-                     {22, 2.5f, 0.8f}, kDarkSteel});
+        p.push_back({k.box,
+                     {0, -44 + 22.0f * static_cast<float>(i), -2.7f},
+                     Vec3(0),
+                     {22, 2.5f, 0.8f},
+                     kDarkSteel});
     for (float side : {-1.0f, 1.0f})
         looks::StripesAlongY(p, -55, 55, 13.5f * side, 0, 3, 6, 11, kAmber, kBlack);
     for (int i = 0; i < 4; ++i)
         for (float x : {-8.0f, 8.0f})
-            p.push_back({k.ball, {x, -33 + 22.0f * static_cast<float>(i), -2.6f}, Vec3(0),
-                         {1.6f, 1.6f, 1}, kDarkSteel});
+            p.push_back({k.ball,
+                         {x, -33 + 22.0f * static_cast<float>(i), -2.6f},
+                         Vec3(0),
+                         {1.6f, 1.6f, 1},
+                         kDarkSteel});
     return shapes::MergeToUnit("look_slammer", p, kSlammerSize);
 }
 
@@ -164,8 +182,7 @@ std::shared_ptr<Mesh> Door(float handle_x) {
                {k.cylinder, {handle_x * 11, 2, -3.6f}, Vec3(0), {1.4f, 16, 1.4f}, kSteel}};
     for (float y : {-5.0f, 9.0f})
         p.push_back({k.box, {handle_x * 11, y, -3.0f}, Vec3(0), {1.2f, 1.2f, 1.4f}, kSteel});
-    return shapes::MergeToUnit(handle_x > 0 ? "look_door_left" : "look_door_right", p,
-                               kDoorSize);
+    return shapes::MergeToUnit(handle_x > 0 ? "look_door_left" : "look_door_right", p, kDoorSize);
 }
 
 std::shared_ptr<Mesh> Trunk() {
@@ -210,8 +227,8 @@ std::shared_ptr<Mesh> Beacon() {
     Parts p = {{shapes::Torus(0.4f, 0.08f, 16, 6), Vec3(0), Vec3(0), Vec3(1), kDarkSteel}};
     for (int i = 0; i < 4; ++i) {
         const float a = kPi * 0.5f * static_cast<float>(i);
-        p.push_back({Prims().ball, {0.4f * std::cos(a), 0.4f * std::sin(a), 0}, Vec3(0),
-                     Vec3(0.2f), kRed});
+        p.push_back(
+            {Prims().ball, {0.4f * std::cos(a), 0.4f * std::sin(a), 0}, Vec3(0), Vec3(0.2f), kRed});
     }
     return shapes::Merge("look_beacon", p);
 }
@@ -227,8 +244,11 @@ std::shared_ptr<Mesh> Ghost() {
                {k.ball, {0, -1.2f, -5.5f}, Vec3(0), {2.4f, 1.6f, 1}, hollow}};
     for (int i = 0; i < 6; ++i) {
         const float a = kPi / 3 * static_cast<float>(i);
-        p.push_back({k.cone, {4 * std::cos(a), -5.6f, 4 * std::sin(a)}, {180, 0, 0},
-                     {4.2f, 2.8f, 4.2f}, sheet});
+        p.push_back({k.cone,
+                     {4 * std::cos(a), -5.6f, 4 * std::sin(a)},
+                     {180, 0, 0},
+                     {4.2f, 2.8f, 4.2f},
+                     sheet});
     }
     return shapes::MergeToUnit("look_ghost", p, kGhostSize);
 }

@@ -36,7 +36,6 @@ namespace tr {
 
 namespace {
 
-
 Obstacle1Controller& Track(GameObject& body) { return *body.GetComponent<Obstacle1Controller>(); }
 
 // A block that swings along the wall round angle theta (the swing follows the tangent there).
@@ -81,22 +80,21 @@ void RollingBoulder(GameObject& body, const ObstacleKit& kit, float radius, floa
     track.RollOffset = radius;
     track.RollSpeed = speed;
     track.Speed = Vec3(-speed / radius * 57.29578f * 0.02f, 0, 0);  // rolls without slipping
-    GameObject& rock =
-        Solid(body, "Rock", kit.look.boulder, kit.props, Vec3(0), Vec3(0), Vec3(2 * radius),
-              Shape::Sphere);
+    GameObject& rock = Solid(body, "Rock", kit.look.boulder, kit.props, Vec3(0), Vec3(0),
+                             Vec3(2 * radius), Shape::Sphere);
     rock.AddComponent<Boulder1Controller>();
     AddSpinSound(body, eClip::Rolling);
 }
 
 void Ghost(GameObject& parent, const ObstacleKit& kit, float x, float z) {
-    GameObject& ghost = Solid(parent, "Ghost", kit.look.ghost, kit.ghost, Vec3(x, -30, z),
-                              Vec3(0), kGhostSize, Shape::Sphere);
+    GameObject& ghost = Solid(parent, "Ghost", kit.look.ghost, kit.ghost, Vec3(x, -30, z), Vec3(0),
+                              kGhostSize, Shape::Sphere);
     ghost.AddComponent<GhostController>().Offset = -30;
 }
 
 void PulsingOrb(GameObject& parent, const ObstacleKit& kit, float theta, float z) {
-    GameObject& orb = Solid(parent, "Orb", kit.look.urchin, kit.props,
-                            OnWall(theta, kFloor - 7, z), Vec3(0), Vec3(10), Shape::Sphere);
+    GameObject& orb = Solid(parent, "Orb", kit.look.urchin, kit.props, OnWall(theta, kFloor - 7, z),
+                            Vec3(0), Vec3(10), Shape::Sphere);
     ScaleController& pulse = orb.AddComponent<ScaleController>();
     pulse.Speed = 3;
     pulse.Range = 4;  // 10 to 14 across
@@ -107,9 +105,8 @@ void FallingIce(GameObject& parent, const ObstacleKit& kit) {
     const Vec3 starts[] = {{-30, 100, -20}, {12, 62, 14}, {30, 25, 36}, {-8, -12, -34}};
     for (const Vec3& at : starts) {
         // Pointing down: the cone's tip is its +y.
-        GameObject& icicle =
-            Solid(parent, "Icicle", kit.look.icicle, kit.see_through, at, Vec3(0, 0, 180),
-                  kIcicleSize);
+        GameObject& icicle = Solid(parent, "Icicle", kit.look.icicle, kit.see_through, at,
+                                   Vec3(0, 0, 180), kIcicleSize);
         ice.Particles.emplace_back(&icicle);
     }
 }

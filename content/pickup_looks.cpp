@@ -32,8 +32,11 @@ std::shared_ptr<Mesh> ShieldEmblemLook() {
     for (int i = 0; i < 5; ++i) {
         const float a = 72.0f * static_cast<float>(i);
         const float r = a * kDeg2Rad;
-        p.push_back({k.cone, {-0.6f * std::sin(r), 0.4f + 0.6f * std::cos(r), -0.8f},
-                     {0, 0, a}, {0.9f, 1.4f, 0.3f}, star});
+        p.push_back({k.cone,
+                     {-0.6f * std::sin(r), 0.4f + 0.6f * std::cos(r), -0.8f},
+                     {0, 0, a},
+                     {0.9f, 1.4f, 0.3f},
+                     star});
     }
     return shapes::Merge("look_shield_emblem", p);
 }
@@ -50,8 +53,8 @@ std::shared_ptr<Mesh> PaneLook(const Vec3& size) {
                {k.box, {-(w - f) * 0.5f, 0, 0}, Vec3(0), {f, h, size.z}, frame}};
     // Two broad reflections across the glass.
     for (float x : {-10.0f, 4.0f})
-        p.push_back({k.box, {x, 6, -0.5f}, {0, 0, 35}, {x < 0 ? 7.0f : 3.5f, h * 0.8f, 0.2f},
-                     shine});
+        p.push_back(
+            {k.box, {x, 6, -0.5f}, {0, 0, 35}, {x < 0 ? 7.0f : 3.5f, h * 0.8f, 0.2f}, shine});
     // Cracks running out from a blow below the middle, and a broken ring round it.
     const Vec3 blow(5, -6, -0.55f);
     const float lengths[] = {24, 14, 30, 18, 26, 12, 22, 16, 28};
@@ -64,8 +67,11 @@ std::shared_ptr<Mesh> PaneLook(const Vec3& size) {
     for (int i = 0; i < 7; ++i) {
         const float a = 51.4f * static_cast<float>(i) + 20;
         const float r = a * kDeg2Rad;
-        p.push_back({k.box, blow + Vec3(-std::sin(r), std::cos(r), 0) * 6.0f, {0, 0, a + 90},
-                     {4.6f, 0.4f, 0.2f}, crack});
+        p.push_back({k.box,
+                     blow + Vec3(-std::sin(r), std::cos(r), 0) * 6.0f,
+                     {0, 0, a + 90},
+                     {4.6f, 0.4f, 0.2f},
+                     crack});
     }
     return shapes::MergeToUnit("look_pane", p, size);
 }

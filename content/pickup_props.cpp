@@ -41,8 +41,8 @@ GameObject& ShieldPickup(GameObject& parent, const ObstacleKit& kit, const Vec3&
     float_up.Speed = 3;
     shapes::AddMeshChild(bob, "Emblem", kit.emblem, kit.props, Vec3(0));
     shapes::AddMeshChild(bob, "Orb", kit.sphere, kit.shield, Vec3(0), Vec3(0), Vec3(10));
-    GameObject& band = shapes::AddMeshChild(bob, "Band", kit.band, kit.gold, Vec3(0),
-                                            Vec3(0, 0, 20), Vec3(13));
+    GameObject& band =
+        shapes::AddMeshChild(bob, "Band", kit.band, kit.gold, Vec3(0), Vec3(0, 0, 20), Vec3(13));
     band.AddComponent<RingController>().Speed = Vec3(0, 4, 0);
     return pickup;
 }

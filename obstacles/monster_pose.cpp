@@ -98,9 +98,9 @@ void MonsterPose::Update() {
         p = AttackPose(t);
     } else {
         const int i = anim->currentStateIndex();
-        const float length =
-            anim->controller && i >= 0 ? anim->controller->states[static_cast<size_t>(i)].length
-                                       : 1.0f;
+        const float length = anim->controller && i >= 0
+                                 ? anim->controller->states[static_cast<size_t>(i)].length
+                                 : 1.0f;
         p = IdlePose(t, std::max(length, 0.1f));
     }
 

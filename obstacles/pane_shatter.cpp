@@ -11,8 +11,7 @@ void PaneShatter::OnTriggerEnter(GameObject& other) {
     if (broken_) return;
     const PlayerController* runner = other.GetComponent<PlayerController>();
     // The runner's rule for a free smash: in a level, in the air, its dash spent.
-    if (!runner || runner->InMenu || runner->GetJumpTime() <= 0 || runner->GetAllowDash())
-        return;
+    if (!runner || runner->InMenu || runner->GetJumpTime() <= 0 || runner->GetAllowDash()) return;
     broken_ = true;
     if (MeshRenderer* mesh = gameObject().GetComponent<MeshRenderer>()) mesh->enabled = false;
     if (ParticleSystem* shards = Shards.get()) {
