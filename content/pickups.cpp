@@ -1,5 +1,6 @@
 #include "content/pickups.h"
 
+#include "content/effect_textures.h"
 #include "core/tags.h"
 #include "obstacles/collectible.h"
 #include "obstacles/particle_scaler.h"
@@ -10,22 +11,26 @@ namespace tr {
 
 namespace {
 
-// A burst of golden sparks when the pick-up is taken.
+// A burst of four-pointed golden glints when the pick-up is taken, thrown out and slowing.
 ParticleSystem& AddSparkle(GameObject& pickup) {
     GameObject& fx = pickup.AddChild("Sparkle");
     ParticleSystem& sparks = fx.AddComponent<ParticleSystem>();
-    sparks.Configure({.startSize = 2.2f,
-                      .startSpeed = 26,
-                      .startLifetime = 0.45f,
+    sparks.Configure({.startSize = 3.2f,
+                      .startSpeed = 24,
+                      .startLifetime = 0.5f,
                       .emissionRate = 0,
-                      .burst = 14,
+                      .burst = 12,
                       .duration = 0.05f,
                       .looping = false,
                       .playOnAwake = false,
                       .spread = 1,
-                      .startColor = Vec4(1.0f, 0.9f, 0.35f, 1),
-                      .endColor = Vec4(1.0f, 0.6f, 0.1f, 0),
-                      .endSizeScale = 0.3f});
+                      .gravity = {0, 20, 0},
+                      .startColor = Vec4(1.0f, 0.95f, 0.55f, 1),
+                      .endColor = Vec4(1.0f, 0.65f, 0.10f, 0),
+                      .maxParticles = 16,
+                      .emitRadius = 1.5f,
+                      .endSizeScale = 0.2f,
+                      .texture = SparkleTexture()});
     ParticleScaler& scaler = fx.AddComponent<ParticleScaler>();
     scaler.initialWorldScale = Vec3(1);
     scaler.initialStartSize = sparks.startSize;

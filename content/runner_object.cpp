@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/builders.h"
+#include "content/runner_effect_objects.h"
 #include "content/runner_skins.h"
 #include "content/shapes.h"
 #include "core/animator_triggers.h"
@@ -14,7 +15,6 @@
 #include "platform/animator.h"
 #include "platform/collider.h"
 #include "platform/mesh.h"
-#include "platform/particle_system.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/text_label.h"
@@ -45,71 +45,6 @@ std::shared_ptr<const AnimatorController> RunnerAnimations() {
             c->transitions.push_back({name(to), name(from), name(to)});
     c->transitions.push_back({name(kIdle), name(kDeath), name(kIdle)});
     return c;
-}
-
-// An effect object, off until the runner switches it on, and it never plays by itself.
-Ref<GameObject> Effect(GameObject& runner, const std::string& name, const Vec3& position,
-                       const Vec3& euler, ParticleSettings settings) {
-    GameObject& o = runner.AddChild(name);
-    o.SetActive(false);
-    o.transform().SetLocalPosition(position);
-    o.transform().SetLocalEulerAngles(euler);
-    settings.playOnAwake = false;
-    o.AddComponent<ParticleSystem>().Configure(settings);
-    return Ref<GameObject>(&o);
-}
-
-void BuildEffects(GameObject& runner, PlayerController& player) {
-    // Trail: a stream of small sparks left behind along the track.
-    player.ParticleStream = Effect(runner, "Trail", {0, -0.4f, -0.2f}, {0, 180, 0},
-                                   {.startSize = 1.2f,
-                                    .startSpeed = 8,
-                                    .startLifetime = 0.6f,
-                                    .emissionRate = 40,
-                                    .spread = 0.3f,
-                                    .startColor = {0.4f, 0.8f, 1.0f, 0.9f},
-                                    .endColor = {0.2f, 0.4f, 1.0f, 0}});
-    // Rocket: flames pushed out under the rising runner.
-    player.UpParticleStream = Effect(runner, "Rocket", {0, -0.5f, 0}, {90, 0, 0},
-                                     {.startSize = 3,
-                                      .startSpeed = 40,
-                                      .startLifetime = 0.5f,
-                                      .emissionRate = 80,
-                                      .spread = 0.25f,
-                                      .startColor = {1.0f, 0.75f, 0.2f, 1},
-                                      .endColor = {1.0f, 0.2f, 0.05f, 0}});
-    // Shield: a glowing bubble round the character.
-    player.ShieldParticles = Effect(runner, "Shield", {0, 0.1f, 0}, {0, 0, 0},
-                                    {.startSize = 2,
-                                     .startSpeed = 2,
-                                     .startLifetime = 0.8f,
-                                     .emissionRate = 30,
-                                     .spread = 1,
-                                     .startColor = {0.3f, 0.7f, 1.0f, 0.8f},
-                                     .endColor = {0.3f, 0.7f, 1.0f, 0}});
-    // Dash: streaks blown backwards.
-    player.DashParticles = Effect(runner, "Dash", {0, 0.1f, -0.3f}, {0, 180, 0},
-                                  {.startSize = 1.5f,
-                                   .startSpeed = 60,
-                                   .startLifetime = 0.25f,
-                                   .emissionRate = 120,
-                                   .spread = 0.4f,
-                                   .startColor = {1, 1, 1, 0.9f},
-                                   .endColor = {0.6f, 0.8f, 1, 0}});
-    // Explosion: one burst when the run is lost.
-    player.Explosion = Effect(runner, "Explosion", {0, 0.2f, 0}, {0, 0, 0},
-                              {.startSize = 4,
-                               .startSpeed = 35,
-                               .startLifetime = 1.2f,
-                               .emissionRate = 0,
-                               .burst = 80,
-                               .duration = 0.1f,
-                               .looping = false,
-                               .spread = 1,
-                               .gravity = {0, -30, 0},
-                               .startColor = {1.0f, 0.6f, 0.1f, 1},
-                               .endColor = {0.3f, 0.1f, 0.05f, 0},
-                               .maxParticles = 120});
 }
 
 RewardTextController& RewardLabel(GameObject& runner, const std::string& name,
@@ -166,8 +101,9 @@ GameObject& BuildRunner(Scene& scene) {
     body.radius = 0.4f;
 
     const auto animations = RunnerAnimations();
-    for (int i = 0; i < kRunnerSkins; ++i) player.PlayerModels.push_back(BuildSkin(scene, i, animations));
-    BuildEffects(runner, player);
+    for (int i = 0; i < kRunnerSkins; ++i)
+        player.PlayerModels.push_back(BuildSkin(scene, i, animations));
+    BuildRunnerEffects(runner, player);
     player.DistanceTextEffect = Ref<RewardTextController>(
         &RewardLabel(runner, "DistanceText", "", {1, 0.9f, 0.3f, 1}, 1.6f));
     player.ShieldTextEffect = Ref<RewardTextController>(

@@ -14,11 +14,13 @@
 #include "content/track_templates.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
+#include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/mesh.h"
 #include "platform/physics.h"
 #include "platform/scene.h"
 #include "runner/player_controller.h"
+#include "runner/runner_effects.h"
 #include "tests/render/game_frame_fixture.h"
 #include "track/level_plan.h"
 #include "track/tunnel_generator.h"
@@ -81,6 +83,11 @@ Sighting FindPattern(int pattern) {
 
 class PatternFrames : public OffscreenGame {};
 
+// From the runner's feet towards the tunnel's axis.
+Vec3 TrackUp(const PlayerController& runner) {
+    return runner.transform().rotation() * Vec3(0, 1, 0);
+}
+
 TEST_F(PatternFrames, EachPatternAheadStaysWithinTheHighBudget) {
     const char* shots = std::getenv("TUNNEL_PATTERN_SHOTS");
     Open(shots ? 720 : 360, shots ? 1280 : 640);
@@ -109,6 +116,57 @@ TEST_F(PatternFrames, EachPatternAheadStaysWithinTheHighBudget) {
                 << error;
             ui.SetActive(true);
         }
+    }
+}
+
+// The runner's effects, each switched on alone mid-run on level 25: each shows round the
+// runner (the picture there changes) and the frame stays within the High budget.
+TEST_F(PatternFrames, EachRunnerEffectShowsWithinTheHighBudget) {
+    const char* shots = std::getenv("TUNNEL_PATTERN_SHOTS");
+    Open(shots ? 720 : 360, shots ? 1280 : 640);
+    if (!Ready()) return;
+    Frames(1);
+    Archon::Instance().UIController().EnterLevel(24);
+    engine->settings().qualityLevel = 2;
+    PlayerController& runner = *Archon::Instance().GameManager().PlayerController;
+    runner.gameObject().GetComponent<Rigidbody>()->enabled = false;
+    runner.Distance = 3000;
+    Frames(40);
+    // Everything round the runner holds still from here: its step and its pose stop.
+    Archon::Instance().GameManager().GameStarted = false;
+    runner.GetCharacterAnimator()->speed = 0;
+    Archon::Instance().UIController().gameObject().SetActive(false);
+    DeactivateEffect(runner.ParticleStream);
+    Frames(2);
+    const Picture plain = Draw();
+    const std::pair<const char*, Ref<GameObject>> effects[] = {{"trail", runner.ParticleStream},
+                                                               {"rocket", runner.UpParticleStream},
+                                                               {"shield", runner.ShieldParticles},
+                                                               {"dash", runner.DashParticles},
+                                                               {"explosion", runner.Explosion}};
+    const Vec3 standing = runner.transform().position();
+    for (const auto& [name, effect] : effects) {
+        // The rocket fires down from a hovering runner: lift it off the floor for that one.
+        const bool rocket = effect == runner.UpParticleStream;
+        runner.transform().SetPosition(standing + (rocket ? TrackUp(runner) * 18.0f : Vec3(0)));
+        ActivateEffect(effect);
+        Frames(6);
+        const Picture p = Draw();
+        EXPECT_LT(front_end->renderer()->stats().drawCalls, 150) << name;
+        int changed = 0;
+        const int w = p.width, h = p.height;
+        for (int y = h * 15 / 100; y < h * 55 / 100; ++y)  // round the runner
+            for (int x = w / 4; x < w * 3 / 4; ++x)
+                if (glm::length(p.At(x, y) - plain.At(x, y)) > 0.08f) ++changed;
+        EXPECT_GT(changed, w * h / 300) << name << " does not show";
+        if (shots) {
+            std::string error;
+            EXPECT_TRUE(
+                front_end->SaveScreenshot(std::string(shots) + "/effect-" + name + ".png", error))
+                << error;
+        }
+        DeactivateEffect(effect);
+        Frames(1);
     }
 }
 
