@@ -14,7 +14,7 @@ using Parts = std::vector<shapes::MergePart>;
 // hazard stripes amber and black.
 namespace colour {
 inline constexpr Vec4 kRed{0.85f, 0.20f, 0.18f, 1}, kDarkRed{0.45f, 0.09f, 0.08f, 1};
-inline constexpr Vec4 kOrange{0.95f, 0.50f, 0.10f, 1}, kAmber{0.95f, 0.72f, 0.12f, 1};
+inline constexpr Vec4 kOrange{0.95f, 0.50f, 0.10f, 1}, kAmber{0.90f, 0.62f, 0.08f, 1};
 inline constexpr Vec4 kPurple{0.55f, 0.20f, 0.70f, 1}, kLilac{0.85f, 0.55f, 0.95f, 1};
 inline constexpr Vec4 kSteel{0.50f, 0.55f, 0.62f, 1}, kDarkSteel{0.24f, 0.27f, 0.32f, 1};
 inline constexpr Vec4 kBlack{0.07f, 0.07f, 0.09f, 1}, kWhite{0.95f, 0.95f, 0.92f, 1};

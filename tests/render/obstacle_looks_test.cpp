@@ -14,6 +14,7 @@
 #include "content/track_templates.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
+#include "obstacles/pane_shatter.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/mesh.h"
@@ -101,7 +102,7 @@ TEST_F(PatternFrames, EachPatternAheadStaysWithinTheHighBudget) {
         GameManager& gm = Archon::Instance().GameManager();
         // Contacts off: the runner is dropped in among the previous slot's pieces.
         gm.PlayerController->gameObject().GetComponent<Rigidbody>()->enabled = false;
-        gm.PlayerController->Distance = at.distance - 30;
+        gm.PlayerController->Distance = at.distance - 5;
         Frames(24);
         Draw();
         EXPECT_LT(front_end->renderer()->stats().drawCalls, 150)
@@ -167,6 +168,47 @@ TEST_F(PatternFrames, EachRunnerEffectShowsWithinTheHighBudget) {
         }
         DeactivateEffect(effect);
         Frames(1);
+    }
+}
+
+// The smash pane of pattern 18 broken by a dash: its glass goes and its shards fly on with
+// the dash, bright against the tunnel.
+TEST_F(PatternFrames, ADashedPaneBurstsIntoShards) {
+    const char* shots = std::getenv("TUNNEL_PATTERN_SHOTS");
+    Open(shots ? 720 : 360, shots ? 1280 : 640);
+    if (!Ready()) return;
+    Frames(1);
+    const Sighting at = FindPattern(18);
+    ASSERT_GE(at.level, 0);
+    Archon::Instance().UIController().EnterLevel(at.level);
+    engine->settings().qualityLevel = 2;
+    PlayerController& runner = *Archon::Instance().GameManager().PlayerController;
+    runner.gameObject().GetComponent<Rigidbody>()->enabled = false;
+    runner.Distance = at.distance - 5;
+    Frames(24);
+    Archon::Instance().UIController().gameObject().SetActive(false);
+    std::vector<PaneShatter*> panes;
+    engine->scene().FindObjectsOfType(panes);
+    ASSERT_FALSE(panes.empty());
+    const Picture whole = Draw();
+    runner.StartJump();
+    Frames(1);
+    runner.StartJump();  // the dash
+    for (PaneShatter* pane : panes) pane->OnTriggerEnter(runner.gameObject());
+    Frames(8);
+    const Picture broken = Draw();
+    EXPECT_TRUE(panes.front()->broken());
+    EXPECT_LT(front_end->renderer()->stats().drawCalls, 150);
+    // Shards: light, bluish-white specks where the glass was (the upper middle).
+    const int w = broken.width, h = broken.height;
+    auto shard = [](const Vec3& c) { return c.z > 0.75f && c.x > 0.6f && c.y > 0.75f; };
+    const int before = whole.Count(w / 4, h / 2, w * 3 / 4, h * 9 / 10, shard);
+    const int after = broken.Count(w / 4, h / 2, w * 3 / 4, h * 9 / 10, shard);
+    EXPECT_GT(after, before + w * h / 1000) << "no shards to be seen";
+    if (shots) {
+        std::string error;
+        EXPECT_TRUE(front_end->SaveScreenshot(std::string(shots) + "/pane-shattered.png", error))
+            << error;
     }
 }
 
