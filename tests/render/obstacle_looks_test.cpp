@@ -2,7 +2,8 @@
 // few draw calls however many copies of it stand in view, and a frame of the game with any
 // pattern close ahead stays within the High budget of 150 draw calls. With
 // TUNNEL_PATTERN_SHOTS set to a folder, each pattern's frame is also written there as
-// pattern-<n>.png at 720 x 1280 (the look-book the art is checked against).
+// pattern-<n><a, b, c>.png at 720 x 1280, a third of a second apart (the look-book the art is
+// checked against).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -108,13 +109,17 @@ TEST_F(PatternFrames, EachPatternAheadStaysWithinTheHighBudget) {
         EXPECT_LT(front_end->renderer()->stats().drawCalls, 150)
             << "pattern " << p << " on level " << at.level + 1;
         if (shots) {
+            // Three moments a third of a second apart: moving pieces are caught mid-move.
             GameObject& ui = Archon::Instance().UIController().gameObject();
             ui.SetActive(false);
-            Draw();
-            std::string error;
-            EXPECT_TRUE(front_end->SaveScreenshot(
-                std::string(shots) + "/pattern-" + std::to_string(p) + ".png", error))
-                << error;
+            for (const char* moment : {"a", "b", "c"}) {
+                Draw();
+                std::string error;
+                EXPECT_TRUE(front_end->SaveScreenshot(
+                    std::string(shots) + "/pattern-" + std::to_string(p) + moment + ".png", error))
+                    << error;
+                Frames(20);
+            }
             ui.SetActive(true);
         }
     }
