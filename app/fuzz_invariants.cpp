@@ -93,6 +93,9 @@ std::string FuzzInvariants::Check(const FuzzView& view) {
 
 std::string FuzzInvariants::CheckBalance(const FuzzView& view) {
     int64_t expected = last_.balance;
+    // The double may come before a new run's start in the same frame (a tap on it and Space,
+    // which restarts from the round-over screen, are read by different parts of the frame).
+    bool could_double = can_double_;
     for (const FuzzView::Report& r : view.reports) {
         if (r.started || !r.completed) {
             can_double_ = false;
@@ -100,7 +103,7 @@ std::string FuzzInvariants::CheckBalance(const FuzzView& view) {
         }
         won_rings_ = RingsWithBonus(static_cast<int>(r.score));
         expected = std::min(kMaxBalance, expected + won_rings_);
-        can_double_ = true;
+        can_double_ = could_double = true;
     }
     for (int i = 0; i < FuzzView::kSkins; ++i) {
         if (last_.owned[size_t(i)] > 0 || view.owned[size_t(i)] <= 0) continue;
@@ -112,14 +115,14 @@ std::string FuzzInvariants::CheckBalance(const FuzzView& view) {
         ++counts_.purchases;
     }
     if (view.balance == expected) return "";
-    if (can_double_ && view.balance == std::min(kMaxBalance, expected + won_rings_)) {
+    if (could_double && view.balance == std::min(kMaxBalance, expected + won_rings_)) {
         can_double_ = false;
         ++counts_.doubled;
         return "";
     }
     return "the ring balance went from " + std::to_string(last_.balance) + " to " +
            std::to_string(view.balance) + " where the rules allow " + std::to_string(expected) +
-           (can_double_ ? " or " + std::to_string(std::min(kMaxBalance, expected + won_rings_))
+           (could_double ? " or " + std::to_string(std::min(kMaxBalance, expected + won_rings_))
                         : "");
 }
 

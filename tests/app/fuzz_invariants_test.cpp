@@ -105,6 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"the double only once",
                  {kStart, Run(10, 10), End(true, 12), Balance(24), Balance(36)}, 4,
                  "balance went from 24 to 36"},
+        Sequence{"the double and a restart in one frame",
+                 {kStart, Run(10, 10), End(true, 12),
+                  [](FuzzView& v) {
+                      kStart(v);
+                      v.balance = 24;
+                  },
+                  Run(5, 0), End(false, 24), Balance(36)},
+                 6, "balance went from 24 to 36"},
         Sequence{"no double after a loss",
                  {Balance(0), kStart, Run(10, 10), End(false, 0), Balance(12)}, 4, "balance"},
         Sequence{"a lost run adds nothing", {kStart, Run(10, 10), End(false, 5)}, 2, "balance"},
