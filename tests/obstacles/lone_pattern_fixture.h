@@ -42,13 +42,14 @@ class ContactProbe : public ComponentOf<ContactProbe> {
     struct Contact {
         std::string what;  // the touched object's path from the pattern's root
         std::string tag;
-        float distance = 0;  // the runner's track distance
-        float angle = 0;     // the runner's wall angle, degrees
-        float jump = 0;      // the runner's jump phase
+        float distance = 0;   // the runner's track distance
+        float angle = 0;      // the runner's wall angle, degrees
+        float jump = 0;       // the runner's jump phase
         bool dashed = false;  // in the air, after this jump's dash
         // Where the touched collider's centre was, seen from the runner (its frame turns with
         // its wall angle): +x towards larger wall angles, +y towards the tunnel's axis.
         Vec3 offset{0, 0, 0};
+        float reach = 0;   // radius of a sphere round the touched collider
         bool hit = false;  // by the rules: not a pickup, not a pane broken by a dash
     };
     std::vector<Contact> contacts;
@@ -70,8 +71,10 @@ class ContactProbe : public ComponentOf<ContactProbe> {
         c.jump = runner.GetJumpTime();
         c.dashed = c.jump > 0 && !runner.GetAllowDash();
         if (const Collider* shape = other.GetComponent<Collider>()) {
-            const Vec3 seen = shape->Bounds().center - transform().position();
-            c.offset = glm::inverse(transform().rotation()) * seen;
+            const WorldSphere bounds = shape->Bounds();
+            c.offset =
+                glm::inverse(transform().rotation()) * (bounds.center - transform().position());
+            c.reach = bounds.radius;
         }
         const bool pickup = other.CompareTag(tags::kCoin) || other.CompareTag(tags::kGold) ||
                             other.CompareTag(tags::kShield);
@@ -151,8 +154,9 @@ class LonePatternFixture : public GameFixture {
             if (GameObject* obj = record.Object.get()) scene().DestroyImmediate(*obj);
         const TrackLayout layout = track().Layout();
         const float d = PatternDistance();
-        const CoursePlacement lone{CourseKind::Obstacle, pattern,  0, kSlot, d,
-                                   *layout.PositionAt(d), layout.StartRotationAt(d)};
+        const CoursePlacement lone{
+            CourseKind::Obstacle,     pattern, 0, kSlot, d, *layout.PositionAt(d),
+            layout.StartRotationAt(d)};
         placed.PlaceCourse({lone, finish});
         pattern_ = placed.GetTrackObjects().front().Object;
         runner().Distance = d - run_up;

@@ -24,7 +24,11 @@ constexpr float kDegPerUnit = 2.0f * 57.29578f / kTrackSpeed;
 constexpr float kWallAngles[] = {-63, -50, -35, -20, 0, 20, 35, 50, 63};  // degrees
 constexpr float kJumpLeads[] = {20, 40, 60, 80};  // jump this far before the hit
 constexpr float kDashLeads[] = {8, 25};           // dash this far before the hit
-constexpr int kBudget = 60;                      // plays per search
+constexpr int kBudget = 60;                       // plays per search
+// The runner's contact sphere: its centre's distance from the axis on the ground, and its
+// radius with a margin.
+constexpr float kRunnerHeight = 44.5f;
+constexpr float kRunnerReach = 5;
 
 // The lowest level (0-based) each obstacle pattern appears on, by pattern number.
 constexpr int kDifficulty[25] = {0,  1,  2,  3,  4,  5,  6,  15, 20, 3,  9,  11, 15,
@@ -73,8 +77,7 @@ std::vector<Line> Extensions(const Line& line, const Outcome& o) {
         out.push_back(e);
         return out;
     };
-    std::vector<Line> out;
-    // Steer away from the side the obstacle was on first, the nearest angles first.
+    // Every steer, away from the side the obstacle was on first, the nearest angles first.
     std::vector<float> angles;
     for (float a : kWallAngles)
         if (std::fabs(a - h.angle) >= 10) angles.push_back(a);
@@ -84,20 +87,27 @@ std::vector<Line> Extensions(const Line& line, const Outcome& o) {
         if (a_towards != b_towards) return !a_towards;
         return std::fabs(a - h.angle) < std::fabs(b - h.angle);
     });
-    std::vector<Line> steers;
-    for (float a : angles)
-        steers.push_back(with({LineEvent::Steer, hit_at - std::fabs(a - h.angle) / kDegPerUnit - 20, a}));
-    std::vector<Line> presses;
+    auto steer = [&](float a) {
+        return with({LineEvent::Steer, hit_at - std::fabs(a - h.angle) / kDegPerUnit - 20, a});
+    };
+    // First, on either side, the nearest angle that clears a sphere round what was hit.
+    const float obstacle = h.angle + h.offset.x / kRunnerHeight * 57.29578f;
+    const float clear =
+        std::asin(std::min(1.0f, (h.reach + kRunnerReach) / kRunnerHeight)) * 57.29578f;
+    auto clearing = [&](float side) {
+        for (float a : angles)
+            if ((a - obstacle) * side >= clear) return a;
+        return side * kWallAngles[std::size(kWallAngles) - 1];
+    };
+    const float away = h.angle >= obstacle ? 1.0f : -1.0f;
+    std::vector<Line> out{steer(clearing(away))};
     if (h.jump <= 0) {
-        for (float lead : kJumpLeads) presses.push_back(with({LineEvent::Press, hit_at - lead, 0}));
+        for (float lead : kJumpLeads) out.push_back(with({LineEvent::Press, hit_at - lead, 0}));
     } else if (!h.dashed) {
-        for (float lead : kDashLeads) presses.push_back(with({LineEvent::Press, hit_at - lead, 0}));
+        for (float lead : kDashLeads) out.push_back(with({LineEvent::Press, hit_at - lead, 0}));
     }
-    // The two nearest steers away, then the presses, then the rest.
-    const size_t first = std::min<size_t>(2, steers.size());
-    out.insert(out.end(), steers.begin(), steers.begin() + static_cast<long>(first));
-    out.insert(out.end(), presses.begin(), presses.end());
-    out.insert(out.end(), steers.begin() + static_cast<long>(first), steers.end());
+    out.push_back(steer(clearing(-away)));
+    for (float a : angles) out.push_back(steer(a));
     return out;
 }
 
@@ -138,7 +148,8 @@ class PatternPassable : public LonePatternFixture, public ::testing::WithParamIn
                 s.line = c.line;
                 s.outcome = o;
             }
-            for (Line& next : Extensions(c.line, o)) frontier.push({o.reached, order++, std::move(next)});
+            for (Line& next : Extensions(c.line, o))
+                frontier.push({o.reached, order++, std::move(next)});
         }
         return s;
     }
@@ -163,9 +174,9 @@ TEST_P(PatternPassable, AloneAtTrackSpeedWithoutAHit) {
         int seed;
         float run_up;
     };
-    const Variant variants[] = {{false, kSeeds[0], kFromBeforeSwitchOn}, {false, kSeeds[1], 700},
-                                {false, kSeeds[2], 1100},  {true, kSeeds[1], kFromBeforeSwitchOn},
-                                {true, kSeeds[2], 700},    {true, kSeeds[0], 1100}};
+    const Variant variants[] = {
+        {false, kSeeds[0], kFromBeforeSwitchOn}, {false, kSeeds[1], 700}, {false, kSeeds[2], 1100},
+        {true, kSeeds[1], kFromBeforeSwitchOn},  {true, kSeeds[2], 700},  {true, kSeeds[0], 1100}};
     for (const Variant& v : variants) {
         const int level = v.top ? kTopLevel : FirstOrdinaryLevel(kDifficulty[pattern]);
         const Search s = Find(level, pattern, v.seed, v.run_up);
