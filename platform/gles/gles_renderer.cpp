@@ -79,6 +79,7 @@ struct GlesRenderer::Impl {
         const RenderSettings* settings;
         gl::LightParams light;
         bool offscreen = false;  // the 3D picture goes to the scene target, then the screen
+        int width = 1, height = 1;  // the 3D picture's pixels
         GLuint atlas = 0, dot = 0;
     };
     struct View {
@@ -237,8 +238,8 @@ void GlesRenderer::Impl::BeginPicture(FrameState& f, RenderStats& stats) {
         glBindFramebuffer(GL_FRAMEBUFFER, screenFbo);
         glViewport(0, 0, tw, th);
     }
-    stats.targetWidth = tw;
-    stats.targetHeight = th;
+    stats.targetWidth = f.width = tw;
+    stats.targetHeight = f.height = th;
     if (frame.cameras.empty()) {
         const Vec3 c = f.light.veil.Apply(Vec3(f.settings->clearColor));
         glClearColor(c.x, c.y, c.z, 1);
@@ -260,6 +261,8 @@ GlesRenderer::Impl::View GlesRenderer::Impl::BeginView(const FrameState& f, cons
     v.params.viewProj = cam.ProjectionMatrix() * cam.ViewMatrix();
     v.params.cameraPos = cam.transform().position();
     v.params.cameraForward = cam.transform().forward();
+    v.params.width = f.width;
+    v.params.height = f.height;
     return v;
 }
 

@@ -25,7 +25,7 @@ void Append(std::vector<uint8_t>& out, const T* data, size_t count) {
 // (125 units, and its edges reach far out), so a cluster is two of its quads; neighbouring
 // clusters that end up alike are drawn together again.
 constexpr size_t kClusterMinTriangles = 1024;
-constexpr size_t kClusterTriangles = 4;
+constexpr size_t kClusterTriangles = MeshCluster::kMaxTriangles;
 
 constexpr GLenum kTextureMaxAnisotropy = 0x84FE;  // EXT_texture_filter_anisotropic
 
@@ -141,6 +141,12 @@ void MeshCache::MakeClusters(const Mesh& mesh, GpuMesh& gpu) {
             hi = glm::max(hi, v);
         }
         MeshCluster c;
+        c.triangleCount = int(std::min(end - t, size_t(MeshCluster::kMaxTriangles)));
+        for (int k = 0; k < c.triangleCount; ++k)
+            for (int j = 0; j < 3; ++j) {
+                const uint32_t v = tris[(t + size_t(k)) * 3 + size_t(j)];
+                c.triangles[k][j] = verts[v < verts.size() ? v : 0];
+            }
         c.first = static_cast<GLsizei>(t * 3);
         c.count = static_cast<GLsizei>((end - t) * 3);
         c.center = (lo + hi) * 0.5f;

@@ -25,8 +25,11 @@ enum Attrib : GLuint {
 // A run of a big mesh's triangles with its bounds (mesh space), culled and shadowed on its
 // own: most of a long tunnel is off screen or far from any shadow.
 struct MeshCluster {
+    static constexpr int kMaxTriangles = 4;
     GLsizei first = 0, count = 0;  // indices
     Vec3 center{0}, extent{0};
+    Vec3 triangles[kMaxTriangles][3];  // its triangles' corners: where shadows can fall on it
+    int triangleCount = 0;
 };
 
 struct GpuMesh {

@@ -61,23 +61,25 @@ bool MeshPass::Init(std::string& error) {
     return true;
 }
 
-bool MeshPass::UnderCaster(const Mat4& light_view_proj, const Vec3& center,
-                           const Vec3& extent) const {
-    Vec3 c, e;
-    TransformBox(light_view_proj, center, extent, c, e);
-    for (const Vec4& f : footprints_)
-        if (c.x + e.x >= f.x && c.x - e.x <= f.z && c.y + e.y >= f.y && c.y - e.y <= f.w)
-            return true;
-    return false;
-}
-
 void MeshPass::AddDraw(const Material* m, const GpuMesh* gpu, const MeshItem& item,
                        GLsizei first, GLsizei count, const Vec3& center, const Vec3& extent,
+                       const Vec3 (*triangles)[3], int triangle_count,
                        const ViewParams& view, const LightParams& light) {
     const float depth = glm::dot(center - view.cameraPos, view.cameraForward);
-    // Only what lies under a caster does the shadow lookups.
-    const bool shadowed = light.shadows && m->lit && item.renderer->receiveShadows &&
-                          UnderCaster(light.shadowViewProj, center, extent);
+    // Only what lies under a caster does the shadow lookups, and only where on screen a
+    // caster's column along the light meets it.
+    PixelRect rect;
+    if (light.shadows && m->lit && item.renderer->receiveShadows &&
+        reach_.UnderCaster(center, extent))
+        rect = reach_.OnScreen(center, extent, triangles, triangle_count, view.viewProj,
+                               view.width, view.height);
+    bool shadowed = !rect.Empty();
+    // A big opaque mesh does the lookups in runs of its own, each only inside its rectangle
+    // on screen, drawn before the mesh; the mesh is then drawn without them.
+    if (shadowed && !gpu->clusters.empty() && m->blend == BlendMode::Opaque) {
+        AddShadowRun(m, gpu, item.model, first, count, rect, view);
+        shadowed = false;
+    }
     // A cluster that continues the previous one of its mesh, drawn alike, joins its draw.
     if (!draws_.empty()) {
         Draw& last = draws_.back();
@@ -92,9 +94,28 @@ void MeshPass::AddDraw(const Material* m, const GpuMesh* gpu, const MeshItem& it
                       item.renderer->drawLast});
 }
 
+void MeshPass::AddShadowRun(const Material* m, const GpuMesh* gpu, const Mat4& model,
+                            GLsizei first, GLsizei count, const PixelRect& rect,
+                            const ViewParams& view) {
+    if (!shadow_runs_.empty()) {
+        ShadowRun& last = shadow_runs_.back();
+        PixelRect both = last.rect;
+        both.Add(rect);
+        // Neighbours join while their rectangles do not grow much by it.
+        if (last.model == &model && last.mesh == gpu && last.first + last.count == first &&
+            both.Area() <= last.rect.Area() + rect.Area() + view.width * view.height / 50) {
+            last.count += count;
+            last.rect = both;
+            return;
+        }
+    }
+    shadow_runs_.push_back({m, gpu, &model, first, count, rect, false});
+}
+
 void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool blended,
                        MeshCache& meshes, const LightParams& light) {
     draws_.clear();
+    shadow_runs_.clear();
     const Frustum frustum = Frustum::FromMatrix(view.viewProj);
     for (const MeshItem& item : frame.meshes) {
         const Material* m = item.renderer->materials[0].get();
@@ -103,14 +124,21 @@ void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool 
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
         if (gpu->clusters.empty()) {
-            AddDraw(m, gpu, item, 0, gpu->indexCount, item.center, item.extent, view, light);
+            AddDraw(m, gpu, item, 0, gpu->indexCount, item.center, item.extent, nullptr, 0,
+                    view, light);
             continue;
         }
+        static_assert(MeshCluster::kMaxTriangles <= ShadowReach::kMaxTriangles);
         for (const MeshCluster& cluster : gpu->clusters) {
             Vec3 c, e;
             TransformBox(item.model, cluster.center, cluster.extent, c, e);
-            if (frustum.Intersects(c, e))
-                AddDraw(m, gpu, item, cluster.first, cluster.count, c, e, view, light);
+            if (!frustum.Intersects(c, e)) continue;
+            Vec3 world[MeshCluster::kMaxTriangles][3];
+            for (int k = 0; k < cluster.triangleCount; ++k)
+                for (int j = 0; j < 3; ++j)
+                    world[k][j] = Vec3(item.model * Vec4(cluster.triangles[k][j], 1));
+            AddDraw(m, gpu, item, cluster.first, cluster.count, c, e, world,
+                    cluster.triangleCount, view, light);
         }
     }
     if (blended) {
@@ -168,8 +196,8 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
                              return a.nearest < b.nearest;
                          });
     int calls = 0;
-    const Program* current = nullptr;
-    bool prepared[2][2] = {};
+    for (auto& row : prepared_)
+        for (bool& p : row) p = false;
     if (light.shadows) {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, light.shadowTexture);
@@ -178,37 +206,30 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
         const Draw& d = draws_[g.first];
         const size_t n = g.count, i = g.first;
         const Material& m = *d.material;
-        const int t = Textured(m) ? 1 : 0, s = d.shadowed ? 1 : 0;
-        const Program& p = programs_[t][s];
-        if (&p != current) {
-            current = &p;
-            p.program.Use();
-            if (!prepared[t][s]) {
-                prepared[t][s] = true;
-                glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &view.viewProj[0][0]);
-                glUniform3fv(p.cameraPos, 1, &view.cameraPos[0]);
-                glUniform3fv(p.lightDir, 1, &light.direction[0]);
-                glUniform3fv(p.lightColor, 1, &light.color[0]);
-                glUniform3fv(p.ambient, 1, &light.ambient[0]);
-                if (s) glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &light.shadowMatrix[0][0]);
-            }
+        const int t = Textured(m) ? 1 : 0;
+        // This mesh's shadowed runs come first; where they drew, the mesh then fails the
+        // depth test (the same triangles at the same depth), so only the rest is shaded.
+        bool retest = false;
+        for (ShadowRun& run : shadow_runs_) {
+            if (run.mesh != d.mesh || run.model != d.model) continue;
+            retest = true;
+            if (run.drawn) continue;
+            run.drawn = true;
+            Use(Textured(*run.material) ? 1 : 0, 1, *run.material, view, light, textures);
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            glEnable(GL_CULL_FACE);
+            if (run.material->doubleSided) glDisable(GL_CULL_FACE);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(run.rect.x0, run.rect.y0, run.rect.x1 - run.rect.x0,
+                      run.rect.y1 - run.rect.y0);
+            MeshCache::BindInstances(*run.mesh, instance_buffer_,
+                                     RunInstance(run) * sizeof(Mat4));
+            DrawRange(*run.mesh, run.first, run.count, 1);
+            glDisable(GL_SCISSOR_TEST);
+            ++calls;
         }
-        // The material.
-        const Vec4 colour = m.texture && !t ? m.color * textures.Mean(m.texture) : m.color;
-        glUniform4fv(p.color, 1, &colour[0]);
-        glUniform3fv(p.emission, 1, &m.emission[0]);
-        glUniform1f(p.lit, m.lit ? 1.0f : 0.0f);
-        glUniform2fv(p.uvScale, 1, &m.textureScale[0]);
-        const bool fog = light.fog && m.fog;
-        const float span = std::max(light.fogEnd - light.fogStart, 1e-3f);
-        glUniform3f(p.fog, light.fogStart, 1.0f / span, fog ? 1.0f : 0.0f);
-        const Vec3 fog_color = m.blend == BlendMode::Additive ? Vec3(0) : light.fogColor;
-        glUniform3fv(p.fogColor, 1, &fog_color[0]);
-        // Additive light is only dimmed: what it adds to is veiled already.
-        const Vec3 veil_add = m.blend == BlendMode::Additive ? Vec3(0) : light.veil.add;
-        glUniform4f(p.veil, veil_add.x, veil_add.y, veil_add.z, light.veil.keep);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, t ? textures.Get(m.texture) : white_texture_);
+        Use(t, d.shadowed ? 1 : 0, m, view, light, textures);
         switch (m.blend) {
             case BlendMode::Opaque:
                 glDisable(GL_BLEND);
@@ -230,12 +251,10 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
             glDisable(GL_CULL_FACE);
         else
             glEnable(GL_CULL_FACE);
-
+        if (retest) glDepthFunc(GL_LESS);
         MeshCache::BindInstances(*d.mesh, instance_buffer_, i * sizeof(Mat4));
-        const size_t index_size = d.mesh->indexType == GL_UNSIGNED_SHORT ? 2 : 4;
-        glDrawElementsInstanced(GL_TRIANGLES, d.count, d.mesh->indexType,
-                                reinterpret_cast<const void*>(d.first * index_size),
-                                static_cast<GLsizei>(n));
+        DrawRange(*d.mesh, d.first, d.count, n);
+        if (retest) glDepthFunc(GL_LEQUAL);
         ++calls;
         instances_drawn_ += n;
     }
@@ -244,6 +263,50 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     return calls;
+}
+
+void MeshPass::DrawRange(const GpuMesh& mesh, GLsizei first, GLsizei count, size_t instances) {
+    const size_t index_size = mesh.indexType == GL_UNSIGNED_SHORT ? 2 : 4;
+    glDrawElementsInstanced(GL_TRIANGLES, count, mesh.indexType,
+                            reinterpret_cast<const void*>(first * index_size),
+                            static_cast<GLsizei>(instances));
+}
+
+size_t MeshPass::RunInstance(const ShadowRun& run) const {
+    for (size_t i = 0; i < draws_.size(); ++i)
+        if (draws_[i].model == run.model) return i;
+    return 0;
+}
+
+const MeshPass::Program& MeshPass::Use(int t, int s, const Material& m, const ViewParams& view,
+                                       const LightParams& light, TextureCache& textures) {
+    const Program& p = programs_[t][s];
+    p.program.Use();
+    if (!prepared_[t][s]) {
+        prepared_[t][s] = true;
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &view.viewProj[0][0]);
+        glUniform3fv(p.cameraPos, 1, &view.cameraPos[0]);
+        glUniform3fv(p.lightDir, 1, &light.direction[0]);
+        glUniform3fv(p.lightColor, 1, &light.color[0]);
+        glUniform3fv(p.ambient, 1, &light.ambient[0]);
+        if (s) glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &light.shadowMatrix[0][0]);
+    }
+    const Vec4 colour = m.texture && !t ? m.color * textures.Mean(m.texture) : m.color;
+    glUniform4fv(p.color, 1, &colour[0]);
+    glUniform3fv(p.emission, 1, &m.emission[0]);
+    glUniform1f(p.lit, m.lit ? 1.0f : 0.0f);
+    glUniform2fv(p.uvScale, 1, &m.textureScale[0]);
+    const bool fog = light.fog && m.fog;
+    const float span = std::max(light.fogEnd - light.fogStart, 1e-3f);
+    glUniform3f(p.fog, light.fogStart, 1.0f / span, fog ? 1.0f : 0.0f);
+    const Vec3 fog_color = m.blend == BlendMode::Additive ? Vec3(0) : light.fogColor;
+    glUniform3fv(p.fogColor, 1, &fog_color[0]);
+    // Additive light is only dimmed: what it adds to is veiled already.
+    const Vec3 veil_add = m.blend == BlendMode::Additive ? Vec3(0) : light.veil.add;
+    glUniform4f(p.veil, veil_add.x, veil_add.y, veil_add.z, light.veil.keep);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, t ? textures.Get(m.texture) : white_texture_);
+    return p;
 }
 
 int MeshPass::DrawOpaque(const FrameContents& frame, const ViewParams& view,
@@ -261,6 +324,7 @@ int MeshPass::DrawBlended(const FrameContents& frame, const ViewParams& view,
 int MeshPass::DrawShadowCasters(const FrameContents& frame, const Mat4& light_view_proj,
                                 int map_size, MeshCache& meshes) {
     draws_.clear();
+    reach_.Begin(light_view_proj);
     const Frustum box = Frustum::FromMatrix(light_view_proj);
     for (const MeshItem& item : frame.meshes) {
         const Material* m = item.renderer->materials[0].get();
@@ -269,12 +333,7 @@ int MeshPass::DrawShadowCasters(const FrameContents& frame, const Mat4& light_vi
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
         draws_.push_back({m, gpu, &item.model, 0, gpu->indexCount, 0, false, false});
-        // Its footprint in the map, widened by the lookups' filter.
-        Vec3 c, e;
-        TransformBox(light_view_proj, item.center, item.extent, c, e);
-        const float margin = 4.0f / float(map_size);
-        footprints_.push_back(Vec4(c.x - e.x - margin, c.y - e.y - margin, c.x + e.x + margin,
-                                   c.y + e.y + margin));
+        reach_.AddCaster(item.center, item.extent, map_size);
     }
     if (draws_.empty()) return 0;
     std::sort(draws_.begin(), draws_.end(),

@@ -9,6 +9,7 @@
 #include "platform/gles/gpu_cache.h"
 #include "platform/gles/quality_profile.h"
 #include "platform/gles/shader_program.h"
+#include "platform/gles/shadow_reach.h"
 #include "platform/gles/veil.h"
 
 namespace tr::gl {
@@ -17,6 +18,7 @@ struct ViewParams {
     Mat4 viewProj{1};
     Vec3 cameraPos{0};
     Vec3 cameraForward{0, 0, 1};
+    int width = 1, height = 1;  // the target's pixels
 };
 
 struct LightParams {
@@ -28,7 +30,6 @@ struct LightParams {
     float fogStart = 0, fogEnd = 1;
     bool shadows = false;
     Mat4 shadowMatrix{1};    // world -> shadow map coordinates
-    Mat4 shadowViewProj{1};  // world -> the sun's clip space: the shadow box
     GLuint shadowTexture = 0;
     Veil veil;  // over the whole picture, folded into its shading
 };
@@ -54,7 +55,7 @@ class MeshPass {
     size_t instancesDrawn() const { return instances_drawn_; }
     void ResetCounters() {
         instances_drawn_ = 0;
-        footprints_.clear();
+        reach_.Clear();
     }
 
   private:
@@ -67,16 +68,33 @@ class MeshPass {
         bool shadowed;
         bool last;  // the renderer's drawLast
     };
+    // Part of a big opaque mesh that shadows can fall on, and the pixels where they can.
+    struct ShadowRun {
+        const Material* material;
+        const GpuMesh* mesh;
+        const Mat4* model;
+        GLsizei first, count;
+        PixelRect rect;
+        bool drawn;
+    };
     struct Program {
         ShaderProgram program;
         GLint viewProj, cameraPos, lightDir, lightColor, ambient, lit, uvScale, fog, shadowMatrix;
         GLint color, emission, fogColor, veil, texture, shadowMap;
     };
-    // Whether a receiver's box (world space) lies under a caster drawn into the shadow map.
-    bool UnderCaster(const Mat4& light_view_proj, const Vec3& center, const Vec3& extent) const;
+    // `triangles`: the range's triangles (world corners), if known (`triangle_count` > 0).
     void AddDraw(const Material* m, const GpuMesh* gpu, const MeshItem& item, GLsizei first,
-                 GLsizei count, const Vec3& center, const Vec3& extent, const ViewParams& view,
+                 GLsizei count, const Vec3& center, const Vec3& extent,
+                 const Vec3 (*triangles)[3], int triangle_count, const ViewParams& view,
                  const LightParams& light);
+    void AddShadowRun(const Material* m, const GpuMesh* gpu, const Mat4& model, GLsizei first,
+                      GLsizei count, const PixelRect& rect, const ViewParams& view);
+    static void DrawRange(const GpuMesh& mesh, GLsizei first, GLsizei count, size_t instances);
+    // Where a run's model matrix sits in the instance buffer: with its mesh's draw.
+    size_t RunInstance(const ShadowRun& run) const;
+    // Binds program [textured][shadowed] with the view's and the material's settings.
+    const Program& Use(int textured, int shadowed, const Material& m, const ViewParams& view,
+                       const LightParams& light, TextureCache& textures);
     bool BuildProgram(Program& p, bool textured, bool shadows, std::string& error);
     void Collect(const FrameContents& frame, const ViewParams& view, bool blended,
                  MeshCache& meshes, const LightParams& light);
@@ -95,7 +113,9 @@ class MeshPass {
         bool last;
     };
     std::vector<Draw> draws_;
-    std::vector<Vec4> footprints_;  // casters in the shadow map: min x, min y, max x, max y
+    std::vector<ShadowRun> shadow_runs_;
+    ShadowReach reach_;  // the casters drawn into this frame's shadow map
+    bool prepared_[2][2] = {};  // the view's uniforms are set, per program
     std::vector<Group> groups_;
     std::vector<Mat4> instances_;
     GLuint white_texture_ = 0;

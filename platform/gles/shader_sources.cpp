@@ -34,6 +34,9 @@ out vec2 vUV;
 #endif
 out vec4 vBase;  // rgb: the colour lit by everything not shadowed, fogged; a: alpha
 out vec3 vAdd;   // emission and fog colour, added on top
+// A shadowed draw's pixels outside the shadows' reach are drawn again without the lookups,
+// testing for the very depth the first draw wrote.
+invariant gl_Position;
 
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);

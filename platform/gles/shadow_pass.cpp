@@ -48,7 +48,6 @@ int ShadowPass::Draw(const FrameContents& frame, const Camera& camera, int size,
     const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
     light.shadows = true;
     light.shadowMatrix = bias * light_vp;
-    light.shadowViewProj = light_vp;
     light.shadowTexture = map_.texture();
     return calls;
 }

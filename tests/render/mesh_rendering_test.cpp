@@ -129,6 +129,65 @@ TEST_F(MeshRendering, FloorBeyondTheShadowBoxIsLitLikeTheNearFloor) {
     EXPECT_NEAR(p.At(x, row(400)).x, 0.6f, 0.03f) << "farther still";
 }
 
+// A big floor (cut into clusters at upload) 10 below the eye, the sun at 60 degrees shining
+// down and towards +z (light along (0, -0.866, 0.5)), and a 6-unit square caster: its shadow
+// lies 0.577 units further along +z per unit of height, away from the caster on screen. The
+// lookups are only done where a caster's column along the light meets the floor, so every
+// part of the shadow must still show, also for a caster above and beside the camera.
+TEST_F(MeshRendering, ShadowsFarFromTheirCastersOnScreenStillFallOnABigFloor) {
+    AddCamera();
+    AddSun(Vec3(60, 0, 0));
+    engine->scene().renderSettings().ambientColor = Vec3(0.2f);
+    engine->settings().qualityLevel = 2;
+    // 64 x 32 quads: 4096 triangles, enough to be cut into clusters.
+    auto grid = std::make_shared<Mesh>();
+    std::vector<Vec3> vertices;
+    std::vector<uint32_t> triangles;
+    constexpr uint32_t kAcross = 64, kAlong = 32;
+    constexpr float kSize = 200;
+    for (uint32_t j = 0; j <= kAlong; ++j)
+        for (uint32_t i = 0; i <= kAcross; ++i)
+            vertices.push_back(Vec3(kSize * (float(i) / kAcross - 0.5f),
+                                    kSize * (float(j) / kAlong - 0.5f), 0));
+    for (uint32_t j = 0; j < kAlong; ++j)
+        for (uint32_t i = 0; i < kAcross; ++i) {
+            const uint32_t a = j * (kAcross + 1) + i, b = a + kAcross + 1;  // b: the next row up
+            triangles.insert(triangles.end(), {a, b, b + 1, a, b + 1, a + 1});
+        }
+    grid->SetVertices(vertices);
+    grid->SetTriangles(triangles);
+    grid->RecalculateNormals();
+    GameObject& floor = engine->scene().CreateObject("Floor");
+    floor.transform().SetPosition(Vec3(0, -10, 100));
+    floor.transform().SetEulerAngles(Vec3(90, 0, 0));  // facing up, from z = 0 to 200
+    floor.AddComponent<MeshFilter>().mesh = grid;
+    floor.AddComponent<MeshRenderer>().materials = {Plain(Vec4(0.5f, 0.5f, 0.5f, 1))};
+    GameObject& caster = AddQuad(Vec3(0), 6, Plain(Vec4(1, 0, 0, 1)), "Caster");
+    caster.transform().SetEulerAngles(Vec3(90, 0, 0));
+    caster.GetComponent<MeshRenderer>()->receiveShadows = false;
+    // Floor at distance z lies 2771 / z pixels under the middle row (as above). Lit:
+    // 0.5 * (0.2 + 0.866) = 0.533; in shadow: 0.5 * 0.2 = 0.1.
+    const auto row = [](float z) { return kHeight / 2 - int(2771.0f / z + 0.5f); };
+    const struct {
+        const char* name;
+        Vec3 caster;
+        float shadow_z;  // the middle of its shadow: caster z + 0.577 * height over the floor
+    } cases[] = {{"ahead, 8 over the floor", Vec3(0, -2, 40), 44.6f},
+                 {"above and beside the camera", Vec3(0, 40, 0), 28.9f}};
+    for (const auto& c : cases) {
+        caster.transform().SetPosition(c.caster);
+        const Picture p = Render();
+        ASSERT_TRUE(stats().shadows);
+        for (float dz : {-2.0f, 0.0f, 2.0f})
+            for (int dx : {-8, 0, 8})  // about 1.3 units at z = 44.6, 1.9 at 28.9
+                EXPECT_NEAR(p.At(kWidth / 2 + dx, row(c.shadow_z + dz)).x, 0.1f, 0.03f)
+                    << c.name << ", in the shadow at dz " << dz << ", dx " << dx;
+        for (float dz : {-7.0f, 7.0f})
+            EXPECT_NEAR(p.At(kWidth / 2, row(c.shadow_z + dz)).x, 0.533f, 0.03f)
+                << c.name << ", lit floor at dz " << dz;
+    }
+}
+
 // Detail a low level drops: a red quad drawn from Medium up hides a blue one behind it
 // only at Medium and above.
 TEST_F(MeshRendering, MeshesAskingForAHigherQualityLevelAreLeftOut) {
