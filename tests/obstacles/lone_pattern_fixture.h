@@ -211,6 +211,22 @@ class LonePatternFixture : public GameFixture {
         return out;
     }
 
+    // Colliders on the placed pattern that a touch would count as a hit (its pickups aside):
+    // a pattern without any would pass for free.
+    int HittingColliders() {
+        std::vector<Collider*> colliders;
+        if (GameObject* root = pattern_.get()) root->GetComponentsInChildren(colliders, true);
+        int n = 0;
+        for (const Collider* c : colliders) {
+            const GameObject& o = c->gameObject();
+            n += o.CompareTag(tags::kCoin) || o.CompareTag(tags::kGold) ||
+                         o.CompareTag(tags::kShield)
+                     ? 0
+                     : 1;
+        }
+        return n;
+    }
+
     ContactProbe* probe_ = nullptr;
 
   private:

@@ -177,6 +177,8 @@ TEST_P(PatternPassable, AloneAtTrackSpeedWithoutAHit) {
     const Variant variants[] = {
         {false, kSeeds[0], kFromBeforeSwitchOn}, {false, kSeeds[1], 700}, {false, kSeeds[2], 1100},
         {true, kSeeds[1], kFromBeforeSwitchOn},  {true, kSeeds[2], 700},  {true, kSeeds[0], 1100}};
+    StartWithPattern(kTopLevel, pattern, kSeeds[0]);
+    ASSERT_GT(HittingColliders(), 0) << "pattern " << pattern << " holds nothing that hits";
     for (const Variant& v : variants) {
         const int level = v.top ? kTopLevel : FirstOrdinaryLevel(kDifficulty[pattern]);
         const Search s = Find(level, pattern, v.seed, v.run_up);
