@@ -1,7 +1,16 @@
-// The buildings beside the track. Each model (the first child) is one merged mesh whose
-// front, with its lit band of windows, faces the model's -x; the scenery generator turns
-// it a quarter turn so that the front faces the track. One object per model keeps the
-// hundreds of copies a long track needs cheap.
+// The city beside the track: eight kinds of building, each one merged mesh (one draw per
+// kind however many copies stand in view) with its windows in the same mesh as vertex
+// colours. The model's -z faces the track once the scenery generator has turned it a
+// quarter turn; its origin is at the track's height, and everything below about 70 units
+// under it hides behind the tunnel's raised edges, so windows start above that.
+//
+// The material is unlit: the facades carry a shading baked from a fixed light, and the lit
+// windows keep their warm colour on every side, as they would at dusk. They stay below the
+// rings' brightness (the city is background: mid values, low contrast).
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "content/shapes.h"
 #include "content/track_templates.h"
 #include "platform/scene.h"
@@ -10,57 +19,263 @@ namespace tr {
 
 namespace {
 
-struct Block {
+enum class Part { Box, Cylinder, Cone, Sphere };
+
+// One solid piece of a building: a shape at `at` (its centre), sized `size`, tinted.
+struct Piece {
+    Part part;
     Vec3 at, size;
+    float tone = 1;  // times the kind's wall colour; above 1 reads as a lit sign
+    bool windows = false;
+    Vec4 own{0};  // a colour of its own (neon, lights) instead of the wall's, when alpha > 0
 };
 
 struct Design {
     const char* name;
-    Vec4 colour;
-    std::vector<Block> blocks;
+    Vec4 wall;
+    Vec4 window;  // the lit windows' main colour; some are cooler
+    float floor;  // window rows every this many units
+    float bay;    // window columns every this many units
+    float lit;    // share of windows lit
+    std::vector<Piece> pieces;
 };
+
+constexpr Vec4 kWarm{0.92f, 0.70f, 0.38f, 1};
+constexpr Vec4 kCool{0.62f, 0.74f, 0.86f, 1};
+constexpr Vec4 kRed{1.0f, 0.18f, 0.12f, 1};
+constexpr Vec4 kPink{1.0f, 0.35f, 0.75f, 1};
+constexpr Vec4 kCyan{0.30f, 0.90f, 1.0f, 1};
+constexpr float kHiddenBelow = -70.0f;  // no windows under this height
+
+Piece Block(Vec3 at, Vec3 size, float tone = 1, bool windows = true) {
+    return {Part::Box, at, size, tone, windows, Vec4(0)};
+}
+Piece Lamp(Part part, Vec3 at, Vec3 size, Vec4 colour) {
+    return {part, at, size, 1, false, colour};
+}
 
 const std::vector<Design>& Designs() {
     static const std::vector<Design> designs = {
+        // A slim office tower with an antenna and its red warning light.
         {"Tower",
-         {0.55f, 0.58f, 0.65f, 1},
-         {{{0, -120, 0}, {50, 300, 50}}, {{0, 40, 0}, {30, 20, 30}}}},
+         {0.30f, 0.36f, 0.50f, 1},
+         kCool,
+         9,
+         7,
+         0.45f,
+         {Block({0, -70, 0}, {46, 420, 46}), Block({0, 145, 0}, {34, 10, 34}, 0.8f, false),
+          Block({0, 175, 0}, {2, 50, 2}, 0.7f, false),
+          Lamp(Part::Box, {0, 201, 0}, {4, 4, 4}, kRed)}},
+        // A wide brick apartment block with a water tank on its roof.
         {"Block",
-         {0.70f, 0.62f, 0.50f, 1},
-         {{{0, -170, 0}, {80, 220, 70}}, {{-15, -40, 0}, {40, 40, 50}}}},
+         {0.52f, 0.30f, 0.25f, 1},
+         kWarm,
+         10,
+         9,
+         0.55f,
+         {Block({0, -145, 0}, {90, 300, 70}), Block({-20, 10, 0}, {40, 10, 40}, 0.8f, false),
+          {Part::Cylinder, {20, 22, 5}, {16, 20, 16}, 0.65f, false, Vec4(0)},
+          Block({20, 8, 5}, {14, 8, 14}, 0.5f, false)}},
+        // Two towers joined by a sky bridge.
         {"Twin",
-         {0.45f, 0.50f, 0.60f, 1},
-         {{{-18, -140, 0}, {30, 280, 40}},
-          {{18, -160, 0}, {30, 240, 40}},
-          {{0, -200, 0}, {70, 40, 44}}}},
+         {0.28f, 0.31f, 0.38f, 1},
+         kWarm,
+         9,
+         8,
+         0.4f,
+         {Block({-24, -90, 0}, {34, 380, 44}), Block({24, -105, 0}, {34, 350, 44}),
+          Block({0, 30, 0}, {14, 14, 30}, 0.9f, false),
+          Lamp(Part::Box, {0, 30, -15.5f}, {14, 3, 1}, kCyan)}},
+        // A stone tower stepping back towards a spire.
         {"Spire",
-         {0.60f, 0.52f, 0.62f, 1},
-         {{{0, -150, 0}, {40, 260, 40}}, {{0, -5, 0}, {12, 30, 12}}}},
+         {0.58f, 0.50f, 0.40f, 1},
+         kWarm,
+         11,
+         9,
+         0.5f,
+         {Block({0, -120, 0}, {60, 300, 60}), Block({0, 60, 0}, {44, 60, 44}),
+          Block({0, 110, 0}, {30, 40, 30}), {Part::Cone, {0, 165, 0}, {24, 70, 24}, 0.9f, false, Vec4(0)}}},
+        // A round glass tower banded with lit floors and a neon halo.
+        {"Round",
+         {0.20f, 0.38f, 0.42f, 1},
+         kCool,
+         0,
+         0,
+         0,
+         {{Part::Cylinder, {0, -100, 0}, {60, 360, 60}, 1, false, Vec4(0)},
+          {Part::Cylinder, {0, 85, 0}, {50, 10, 50}, 0.8f, false, Vec4(0)},
+          Lamp(Part::Cylinder, {0, 70, 0}, {62, 3, 62}, kCyan)}},
+        // A stepped block with a pink neon crown.
+        {"Stepped",
+         {0.40f, 0.34f, 0.48f, 1},
+         kWarm,
+         10,
+         8,
+         0.5f,
+         {Block({0, -160, 0}, {96, 260, 76}), Block({0, -5, 0}, {72, 50, 56}),
+          Block({0, 40, 0}, {48, 40, 36}), Lamp(Part::Box, {0, 61, 0}, {50, 2, 38}, kPink)}},
+        // A low, long slab with a lit sign on its roof.
+        {"Slab",
+         {0.66f, 0.62f, 0.54f, 1},
+         kWarm,
+         8,
+         7,
+         0.6f,
+         {Block({0, -170, 0}, {100, 240, 40}), Block({10, -44, 0}, {60, 12, 30}, 0.8f, false),
+          Lamp(Part::Box, {-25, -40, -8}, {36, 12, 2}, kPink),
+          Block({-25, -47, -6}, {2, 6, 2}, 0.5f, false)}},
+        // A very tall, thin mast with a lit pod near its top.
+        {"Needle",
+         {0.45f, 0.45f, 0.52f, 1},
+         kWarm,
+         0,
+         0,
+         0,
+         {{Part::Cylinder, {0, -40, 0}, {16, 520, 16}, 1, false, Vec4(0)},
+          {Part::Sphere, {0, 150, 0}, {44, 30, 44}, 0.9f, false, Vec4(0)},
+          Lamp(Part::Cylinder, {0, 150, 0}, {46, 5, 46}, kWarm),
+          Block({0, 200, 0}, {3, 70, 3}, 0.7f, false),
+          Lamp(Part::Sphere, {0, 236, 0}, {5, 5, 5}, kRed)}},
     };
     return designs;
 }
 
-constexpr Vec4 kWindows{1.0f, 0.88f, 0.50f, 1};
+std::shared_ptr<const Mesh> ShapeOf(Part part) {
+    static const std::shared_ptr<const Mesh> box = shapes::Box(), cylinder = shapes::Cylinder(12),
+                                             cone = shapes::Cone(12), sphere = shapes::Sphere(12, 8);
+    switch (part) {
+        case Part::Cylinder:
+            return cylinder;
+        case Part::Cone:
+            return cone;
+        case Part::Sphere:
+            return sphere;
+        case Part::Box:
+            break;
+    }
+    return box;
+}
+
+// A unit square facing the model's -z (clockwise seen from there, the engine's front).
+std::shared_ptr<const Mesh> Pane() {
+    static const std::shared_ptr<const Mesh> pane = [] {
+        auto m = std::make_shared<Mesh>();
+        m->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
+        m->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        m->SetTriangles({3, 2, 1, 3, 1, 0});
+        m->RecalculateNormals();
+        return m;
+    }();
+    return pane;
+}
+
+// The same small hash everywhere, so a building kind always has the same lit windows.
+uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
+    uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h;
+}
+
+// The lit windows of one block, on all four sides, from the hidden line up to the roof.
+void AddWindows(const Design& d, const Piece& p, uint32_t seed, std::vector<shapes::MergePart>& out) {
+    const float bottom = std::max(p.at.y - p.size.y * 0.5f, kHiddenBelow);
+    const float top = p.at.y + p.size.y * 0.5f - d.floor * 0.5f;
+    const int rows = static_cast<int>((top - bottom) / d.floor);
+    // Side by side: which way the face looks, the turn that makes a pane face it, the face's width.
+    struct Face {
+        Vec3 normal;
+        float turn, width;
+    };
+    const Face faces[] = {{{0, 0, -1}, 0, p.size.x},
+                          {{0, 0, 1}, 180, p.size.x},
+                          {{-1, 0, 0}, 90, p.size.z},
+                          {{1, 0, 0}, -90, p.size.z}};
+    for (uint32_t f = 0; f < 4; ++f) {
+        const Face& face = faces[f];
+        const int columns = static_cast<int>((face.width - d.bay * 0.5f) / d.bay);
+        if (columns < 1) continue;
+        const Vec3 along = face.normal.z != 0 ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
+        const float depth = face.normal.z != 0 ? p.size.z : p.size.x;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const uint32_t h = Hash(seed * 4 + f, static_cast<uint32_t>(r), static_cast<uint32_t>(c));
+                if (static_cast<float>(h % 1000) >= d.lit * 1000.0f) continue;
+                const float x = (static_cast<float>(c) - (columns - 1) * 0.5f) * d.bay;
+                const float y = bottom + (static_cast<float>(r) + 0.5f) * d.floor;
+                const Vec3 at = Vec3(p.at.x, y, p.at.z) + along * x + face.normal * (depth * 0.5f + 0.3f);
+                // Most windows warm, one in five a cooler light; a little spread in brightness.
+                const Vec4 base = (h >> 10) % 5 == 0 ? kCool : d.window;
+                const float shade = 0.8f + 0.2f * static_cast<float>((h >> 14) % 8) / 7.0f;
+                out.push_back({Pane(), at, Vec3(0, face.turn, 0),
+                               Vec3(d.bay * 0.55f, d.floor * 0.55f, 1),
+                               Vec4(Vec3(base) * shade, 1)});
+            }
+        }
+    }
+}
+
+// The round tower's windows: a lit band at every third floor.
+void AddBands(const Piece& p, const Vec4& colour, std::vector<shapes::MergePart>& out) {
+    const float bottom = std::max(p.at.y - p.size.y * 0.5f, kHiddenBelow);
+    for (float y = bottom + 6; y < p.at.y + p.size.y * 0.5f - 8; y += 16)
+        out.push_back({ShapeOf(Part::Cylinder), Vec3(p.at.x, y, p.at.z), Vec3(0),
+                       Vec3(p.size.x + 0.8f, 4, p.size.z + 0.8f), colour});
+}
+
+// Facades shaded by a fixed light from above and the track's side, baked into the colours.
+void BakeShading(Mesh& mesh, size_t from) {
+    const Vec3 light = glm::normalize(Vec3(-0.45f, 0.8f, -0.4f));
+    std::vector<Vec4> colours = mesh.colors();
+    for (size_t i = from; i < colours.size(); ++i) {
+        const float lambert = std::max(glm::dot(mesh.normals()[i], light), 0.0f);
+        const float shade = 0.55f + 0.45f * lambert;
+        colours[i] = Vec4(Vec3(colours[i]) * shade, colours[i].w);
+    }
+    mesh.SetColors(std::move(colours));
+}
+
+std::shared_ptr<Mesh> BuildingMesh(const Design& d, uint32_t kind) {
+    std::vector<shapes::MergePart> lights, walls;
+    for (size_t i = 0; i < d.pieces.size(); ++i) {
+        const Piece& p = d.pieces[i];
+        if (p.own.w > 0) {
+            lights.push_back({ShapeOf(p.part), p.at, Vec3(0), p.size, p.own});
+            continue;
+        }
+        walls.push_back({ShapeOf(p.part), p.at, Vec3(0), p.size,
+                         Vec4(glm::min(Vec3(d.wall) * p.tone, Vec3(1)), 1)});
+        if (p.windows) AddWindows(d, p, kind * 16 + static_cast<uint32_t>(i), lights);
+        if (p.part == Part::Cylinder && d.floor == 0 && i == 0) AddBands(p, d.window, lights);
+    }
+    // Lights first: they sit just in front of the walls, whose pixels behind them then fail
+    // the depth test instead of being shaded twice.
+    const size_t unshaded = [&] {
+        size_t n = 0;
+        for (const auto& part : lights) n += part.mesh->vertices().size();
+        return n;
+    }();
+    std::vector<shapes::MergePart> all = lights;
+    all.insert(all.end(), walls.begin(), walls.end());
+    auto mesh = shapes::Merge(std::string("building_") + d.name, all);
+    BakeShading(*mesh, unshaded);
+    return mesh;
+}
 
 }  // namespace
 
 int BuildingTemplateCount() { return static_cast<int>(Designs().size()); }
 
 TemplateList BuildBuildingTemplates(Scene& scene) {
-    const std::shared_ptr<const Mesh> box = shapes::Box();
-    const auto material = shapes::Colour("building", {1, 1, 1, 1});  // colours from the mesh
+    auto material = shapes::Colour("building", {1, 1, 1, 1});  // colours from the mesh
+    material->lit = false;                                     // shading baked in
     TemplateList out;
+    uint32_t kind = 0;
     for (const Design& d : Designs()) {
-        std::vector<shapes::MergePart> parts;
-        for (const Block& b : d.blocks) {
-            parts.push_back({box, b.at, Vec3(0), b.size, d.colour});
-            parts.push_back({box, b.at + Vec3(-b.size.x * 0.5f - 0.5f, b.size.y * 0.3f, 0), Vec3(0),
-                             Vec3(1, 6, b.size.z * 0.7f), kWindows});
-        }
         GameObject& root = scene.CreateTemplate(std::string("Building") + d.name);
         GameObject& model = root.AddChild("Model");
-        model.AddComponent<MeshFilter>().mesh =
-            shapes::Merge(std::string("building_") + d.name, parts);
+        model.AddComponent<MeshFilter>().mesh = BuildingMesh(d, kind++);
         MeshRenderer& renderer = model.AddComponent<MeshRenderer>();
         renderer.materials = {material};
         // They stand beyond the tunnel's walls: nothing the camera sees receives their

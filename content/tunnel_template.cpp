@@ -1,3 +1,4 @@
+#include "content/bonus_level_look.h"
 #include "content/builders.h"
 #include "content/track_templates.h"
 #include "content/tunnel_texture.h"
@@ -50,6 +51,8 @@ GameObject& BuildTunnelTemplate(Scene& scene) {
     SceneryGenerator& scenery = tunnel.AddComponent<SceneryGenerator>();
     scenery.Tunnel = Ref<TunnelGenerator>(&generator);
     scenery.BuildingPrefabs = BuildBuildingTemplates(scene);
+
+    AddBonusLevelLook(tunnel);
     return tunnel;
 }
 
