@@ -73,9 +73,9 @@ const std::vector<Design>& Designs() {
          10,
          9,
          0.55f,
-         {Block({0, -145, 0}, {90, 300, 70}), Block({-20, 10, 0}, {40, 10, 40}, 0.8f, false),
-          {Part::Cylinder, {20, 22, 5}, {16, 20, 16}, 0.65f, false, Vec4(0)},
-          Block({20, 8, 5}, {14, 8, 14}, 0.5f, false)}},
+         {Block({0, -130, 0}, {90, 300, 70}), Block({-20, 25, 0}, {40, 10, 40}, 0.8f, false),
+          {Part::Cylinder, {20, 37, 5}, {16, 20, 16}, 0.65f, false, Vec4(0)},
+          Block({20, 23, 5}, {14, 8, 14}, 0.5f, false)}},
         // Two towers joined by a sky bridge.
         {"Twin",
          {0.28f, 0.31f, 0.38f, 1},
@@ -116,14 +116,14 @@ const std::vector<Design>& Designs() {
           Block({0, 40, 0}, {48, 40, 36}), Lamp(Part::Box, {0, 61, 0}, {50, 2, 38}, kPink)}},
         // A low, long slab with a lit sign on its roof.
         {"Slab",
-         {0.66f, 0.62f, 0.54f, 1},
+         {0.60f, 0.56f, 0.50f, 1},
          kWarm,
          8,
          7,
          0.6f,
-         {Block({0, -170, 0}, {100, 240, 40}), Block({10, -44, 0}, {60, 12, 30}, 0.8f, false),
-          Lamp(Part::Box, {-25, -40, -8}, {36, 12, 2}, kPink),
-          Block({-25, -47, -6}, {2, 6, 2}, 0.5f, false)}},
+         {Block({0, -100, 0}, {100, 240, 40}), Block({10, 26, 0}, {60, 12, 30}, 0.8f, false),
+          Lamp(Part::Box, {-25, 30, -8}, {36, 12, 2}, kPink),
+          Block({-25, 23, -6}, {2, 6, 2}, 0.5f, false)}},
         // A very tall, thin mast with a lit pod near its top.
         {"Needle",
          {0.45f, 0.45f, 0.52f, 1},
@@ -207,7 +207,7 @@ void AddWindows(const Design& d, const Piece& p, uint32_t seed, std::vector<shap
                 const Vec3 at = Vec3(p.at.x, y, p.at.z) + along * x + face.normal * (depth * 0.5f + 0.3f);
                 // Most windows warm, one in five a cooler light; a little spread in brightness.
                 const Vec4 base = (h >> 10) % 5 == 0 ? kCool : d.window;
-                const float shade = 0.8f + 0.2f * static_cast<float>((h >> 14) % 8) / 7.0f;
+                const float shade = 0.85f + 0.15f * static_cast<float>((h >> 14) % 8) / 7.0f;
                 out.push_back({Pane(), at, Vec3(0, face.turn, 0),
                                Vec3(d.bay * 0.55f, d.floor * 0.55f, 1),
                                Vec4(Vec3(base) * shade, 1)});

@@ -9,6 +9,7 @@
 #include "content/builders.h"
 #include "content/runner_effect_objects.h"
 #include "content/runner_skins.h"
+#include "content/runner_templates.h"
 #include "content/shapes.h"
 #include "core/animator_triggers.h"
 #include "core/tags.h"
@@ -60,33 +61,6 @@ RewardTextController& RewardLabel(GameObject& runner, const std::string& name,
     return o.AddComponent<RewardTextController>();
 }
 
-Ref<GameObject> BuildLostRing(Scene& scene) {
-    GameObject& ring = scene.CreateTemplate("LostRing");
-    ring.AddComponent<LostRingController>();
-    auto gold = shapes::Colour("lost_ring", {1, 0.8f, 0.2f, 1});
-    gold->emission = {0.3f, 0.2f, 0};
-    shapes::AddMeshChild(ring, "Mesh", shapes::Torus(3, 0.7f), gold, Vec3(0));
-    return Ref<GameObject>(&ring);
-}
-
-Ref<GameObject> BuildBonusBrick(Scene& scene) {
-    GameObject& brick = scene.CreateTemplate("BonusBrick");
-    // The mesh on a child, so that the brick itself keeps scale 1 in the column.
-    GameObject& mesh = shapes::AddMeshChild(brick, "Mesh", shapes::Box(),
-                                            shapes::Colour("brick", {0.8f, 0.8f, 0.8f, 1}), Vec3(0),
-                                            Vec3(0), {44, 18, 8});
-    MeshRenderer& renderer = *mesh.GetComponent<MeshRenderer>();
-    BonusBrickController& controller = brick.AddComponent<BonusBrickController>();
-    controller.MeshRenderer = Ref<MeshRenderer>(&renderer);
-    // On the face towards the runner, who comes along the finish line's +z.
-    GameObject& text = brick.AddChild("Label");
-    text.transform().SetLocalPosition({0, 0, -4.5f});
-    TextLabel& label = text.AddComponent<TextLabel>();
-    label.size = 9;
-    controller.Text = Ref<TextLabel>(&label);
-    return Ref<GameObject>(&brick);
-}
-
 }  // namespace
 
 GameObject& BuildRunner(Scene& scene) {
@@ -108,8 +82,8 @@ GameObject& BuildRunner(Scene& scene) {
         &RewardLabel(runner, "DistanceText", "", {1, 0.9f, 0.3f, 1}, 1.6f));
     player.ShieldTextEffect = Ref<RewardTextController>(
         &RewardLabel(runner, "ShieldText", "Shield!", {0.4f, 0.8f, 1, 1}, 1.2f));
-    player.LostRing = BuildLostRing(scene);
-    player.BonusBrickPrefab = BuildBonusBrick(scene);
+    player.LostRing = BuildLostRingTemplate(scene);
+    player.BonusBrickPrefab = BuildBonusBrickTemplate(scene);
     return runner;
 }
 

@@ -12,12 +12,11 @@ namespace tr {
 namespace {
 
 std::vector<std::shared_ptr<Material>> BrickMaterials() {
-    // The bonus column's bricks cycle through these, bottom to top.
-    const Vec4 colours[] = {{0.90f, 0.25f, 0.25f, 1},
-                            {0.95f, 0.60f, 0.15f, 1},
-                            {0.95f, 0.85f, 0.20f, 1},
-                            {0.30f, 0.80f, 0.35f, 1},
-                            {0.25f, 0.55f, 0.95f, 1}};
+    // The bonus column's bricks cycle through these, bottom to top: mid values, so that the
+    // white labels (gold on whole multipliers) read on every one of them.
+    const Vec4 colours[] = {{0.86f, 0.22f, 0.24f, 1}, {0.93f, 0.50f, 0.12f, 1},
+                            {0.20f, 0.66f, 0.30f, 1}, {0.10f, 0.58f, 0.66f, 1},
+                            {0.24f, 0.40f, 0.92f, 1}, {0.60f, 0.30f, 0.86f, 1}};
     std::vector<std::shared_ptr<Material>> out;
     for (const Vec4& c : colours) {
         auto m = std::make_shared<Material>();

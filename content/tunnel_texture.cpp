@@ -56,7 +56,7 @@ struct Lane {
 };
 
 // Cobalt with cyan lines on ordinary levels; magenta with pink lines on bonus levels.
-constexpr Lane kOrdinaryLane{{0.14f, 0.32f, 0.76f}, {0.35f, 0.95f, 1.0f}, {0.70f, 0.88f, 1.0f}};
+constexpr Lane kOrdinaryLane{{0.11f, 0.26f, 0.68f}, {0.35f, 0.95f, 1.0f}, {0.70f, 0.88f, 1.0f}};
 constexpr Lane kBonusLane{{0.50f, 0.13f, 0.56f}, {1.0f, 0.55f, 0.92f}, {1.0f, 0.82f, 0.96f}};
 
 Rgb Ordinary(const Lane& lane, int x, int y) {
@@ -66,9 +66,12 @@ Rgb Ordinary(const Lane& lane, int x, int y) {
 }
 
 Rgb CrossZone(int x, int y) {
-    // Hazard stripes: y is stretched eight times along the track, so the slope is 1:8.
-    const int stripe = ((x + y * 8) / 40) % 2;
-    Rgb c = stripe ? Rgb{0.98f, 0.72f, 0.10f} : Rgb{0.14f, 0.12f, 0.10f};
+    // Hazard stripes: y is stretched eight times along the track, so the slope is 1:8. Two
+    // stripes to a lane, so that they run on unbroken into the next lane.
+    // The amber a little wider than the black, so that even far off, where only the band's
+    // average shows, the zone is lighter than the lanes.
+    const bool amber = (x + y * 8) % 64 < 38;
+    Rgb c = amber ? Rgb{0.98f, 0.72f, 0.10f} : Rgb{0.14f, 0.12f, 0.10f};
     c = Panel(c, x);
     return Dividers(c, x, {1.0f, 0.92f, 0.55f});
 }

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "platform/engine.h"
 #include "platform/mesh.h"
+#include "platform/particle_system.h"
 #include "platform/text_label.h"
 #include "track/tunnel_generator.h"
 
@@ -20,7 +21,14 @@ std::string BonusBrickController::FormatMultiplier(float multiplier) {
 
 void BonusBrickController::SetMultiplier(float multiplier, int index) {
     Index = index;
-    if (TextLabel* label = Text.get()) label->text = "x" + FormatMultiplier(multiplier);
+    if (TextLabel* label = Text.get()) {
+        label->text = "x" + FormatMultiplier(multiplier);
+        // The whole multipliers stand out in gold, a size up: the steps worth rising for.
+        if (label_size_ == 0) label_size_ = label->size;
+        const bool whole = label->text.find('.') == std::string::npos;
+        label->color = whole ? Vec4(1.0f, 0.86f, 0.30f, 1) : Vec4(1, 1, 1, 1);
+        label->size = whole ? label_size_ * 1.25f : label_size_;
+    }
     const TunnelGenerator* track = Archon::Instance().GameManager().TunnelGenerator.get();
     if (tr::MeshRenderer* renderer = MeshRenderer.get();
         renderer && track && !track->BrickMaterials.empty()) {
@@ -30,6 +38,9 @@ void BonusBrickController::SetMultiplier(float multiplier, int index) {
             renderer->materials.push_back(material);
         else
             renderer->materials[0] = material;
+        // The sparks start in the brick's own colour, lightened.
+        if (ParticleSystem* sparks = HitEffect.get())
+            sparks->startColor = Vec4(glm::mix(Vec3(material->color), Vec3(1), 0.35f), 1);
     }
     // A column along the finish line's local y: brick 2 at its origin.
     transform().SetLocalPosition(Vec3(0, 20.0f * static_cast<float>(index) - 40.0f, 0));
@@ -39,11 +50,13 @@ void BonusBrickController::SetMultiplier(float multiplier, int index) {
 void BonusBrickController::RemapRefs(const CloneMap& map) {
     map.Remap(Text);
     map.Remap(MeshRenderer);
+    map.Remap(HitEffect);
 }
 
 void BonusBrickController::PresentBrick() {
     Archon::Instance().GameManager().GameOver(true);
     PresentTime = 0.01f;
+    if (ParticleSystem* sparks = HitEffect.get()) sparks->Play();
 }
 
 void BonusBrickController::Update() {

@@ -8,6 +8,7 @@
 namespace tr {
 
 class MeshRenderer;
+class ParticleSystem;
 class TextLabel;
 
 class BonusBrickController : public ComponentOf<BonusBrickController> {
@@ -15,10 +16,11 @@ class BonusBrickController : public ComponentOf<BonusBrickController> {
     // Set by the template.
     Ref<TextLabel> Text;
     Ref<tr::MeshRenderer> MeshRenderer;
+    Ref<ParticleSystem> HitEffect;  // optional: the burst when the runner hits the brick
 
     // Index 0..40 in the column; the label reads "x" and the multiplier as "#.#".
     void SetMultiplier(float multiplier, int index);
-    // Wins the level and starts the slide-out.
+    // Wins the level, starts the slide-out and bursts.
     void PresentBrick();
 
     int GetIndex() const { return Index; }
@@ -32,6 +34,7 @@ class BonusBrickController : public ComponentOf<BonusBrickController> {
   private:
     int Index = 0;
     float PresentTime = 0;  // slide-out timer; 0 while the brick rests
+    float label_size_ = 0;  // the template's label size, kept at the first SetMultiplier
 };
 
 }  // namespace tr

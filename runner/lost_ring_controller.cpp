@@ -1,6 +1,7 @@
 #include "runner/lost_ring_controller.h"
 
 #include "platform/engine.h"
+#include "platform/transform.h"
 #include "platform/random.h"
 
 namespace tr {
@@ -16,7 +17,17 @@ void LostRingController::Update() {
     transform().SetPosition(transform().position() + Velocity * dt);
     Velocity += Gravity * dt;
     Timer -= dt;
-    if (Timer <= 0) scene().Destroy(gameObject());
+    if (Timer <= 0) {
+        scene().Destroy(gameObject());
+        return;
+    }
+    if (GameObject* model = Model.get()) {
+        constexpr float kSpin = 540.0f;  // degrees per second about the ring's own axis
+        Transform& t = model->transform();
+        t.SetLocalRotation(t.localRotation() * EulerToQuat(Vec3(0, kSpin * dt, 0)));
+        // On and off ten times a second at the end, the way a lost thing fades.
+        model->SetActive(Timer > 0.5f || static_cast<int>(Timer * 10.0f) % 2 == 0);
+    }
 }
 
 }  // namespace tr
