@@ -2,7 +2,12 @@
 // kind however many copies stand in view) with its windows in the same mesh as vertex
 // colours. The model's -z faces the track once the scenery generator has turned it a
 // quarter turn; its origin is at the track's height, and everything below about 70 units
-// under it hides behind the tunnel's raised edges, so windows start above that.
+// under it hides behind the tunnel's raised edges, so windows start above that and the
+// walls stop not far below.
+//
+// What it costs: one draw per kind in view, and a few hundred vertices a kind. Windows sit
+// mostly on the ends (one of which faces the camera), and a floor's neighbouring lit windows
+// share one pane.
 //
 // The material is unlit: the facades carry a shading baked from a fixed light, and the lit
 // windows keep their warm colour on every side, as they would at dusk. They stay below the
@@ -46,6 +51,9 @@ constexpr Vec4 kRed{1.0f, 0.18f, 0.12f, 1};
 constexpr Vec4 kPink{1.0f, 0.35f, 0.75f, 1};
 constexpr Vec4 kCyan{0.30f, 0.90f, 1.0f, 1};
 constexpr float kHiddenBelow = -70.0f;  // no windows under this height
+// Nothing under this: it would hide behind the tunnel's edges anyway, and hidden pixels still
+// cost the rasteriser their depth test.
+constexpr float kBase = -130.0f;
 
 Piece Block(Vec3 at, Vec3 size, float tone = 1, bool windows = true) {
     return {Part::Box, at, size, tone, windows, Vec4(0)};
@@ -63,9 +71,9 @@ const std::vector<Design>& Designs() {
          9,
          7,
          0.45f,
-         {Block({0, -70, 0}, {46, 420, 46}), Block({0, 145, 0}, {34, 10, 34}, 0.8f, false),
-          Block({0, 175, 0}, {2, 50, 2}, 0.7f, false),
-          Lamp(Part::Box, {0, 201, 0}, {4, 4, 4}, kRed)}},
+         {Block({0, -25, 0}, {46, 210, 46}), Block({0, 85, 0}, {34, 10, 34}, 0.8f, false),
+          Block({0, 115, 0}, {2, 50, 2}, 0.7f, false),
+          Lamp(Part::Box, {0, 141, 0}, {4, 4, 4}, kRed)}},
         // A wide brick apartment block with a water tank on its roof.
         {"Block",
          {0.52f, 0.30f, 0.25f, 1},
@@ -83,9 +91,9 @@ const std::vector<Design>& Designs() {
          9,
          8,
          0.4f,
-         {Block({-24, -90, 0}, {34, 380, 44}), Block({24, -105, 0}, {34, 350, 44}),
-          Block({0, 30, 0}, {14, 14, 30}, 0.9f, false),
-          Lamp(Part::Box, {0, 30, -15.5f}, {14, 3, 1}, kCyan)}},
+         {Block({-24, -110, 0}, {34, 340, 44}), Block({24, -125, 0}, {34, 310, 44}),
+          Block({0, 10, 0}, {14, 14, 30}, 0.9f, false),
+          Lamp(Part::Box, {0, 10, -15.5f}, {14, 3, 1}, kCyan)}},
         // A stone tower stepping back towards a spire.
         {"Spire",
          {0.58f, 0.50f, 0.40f, 1},
@@ -93,8 +101,8 @@ const std::vector<Design>& Designs() {
          11,
          9,
          0.5f,
-         {Block({0, -120, 0}, {60, 300, 60}), Block({0, 60, 0}, {44, 60, 44}),
-          Block({0, 110, 0}, {30, 40, 30}), {Part::Cone, {0, 165, 0}, {24, 70, 24}, 0.9f, false, Vec4(0)}}},
+         {Block({0, -140, 0}, {60, 300, 60}), Block({0, 35, 0}, {44, 50, 44}),
+          Block({0, 77, 0}, {30, 34, 30}), {Part::Cone, {0, 124, 0}, {24, 60, 24}, 0.9f, false, Vec4(0)}}},
         // A round glass tower banded with lit floors and a neon halo.
         {"Round",
          {0.20f, 0.38f, 0.42f, 1},
@@ -102,9 +110,9 @@ const std::vector<Design>& Designs() {
          0,
          0,
          0,
-         {{Part::Cylinder, {0, -100, 0}, {60, 360, 60}, 1, false, Vec4(0)},
-          {Part::Cylinder, {0, 85, 0}, {50, 10, 50}, 0.8f, false, Vec4(0)},
-          Lamp(Part::Cylinder, {0, 70, 0}, {62, 3, 62}, kCyan)}},
+         {{Part::Cylinder, {0, -110, 0}, {56, 320, 56}, 1, false, Vec4(0)},
+          {Part::Cylinder, {0, 55, 0}, {46, 10, 46}, 0.8f, false, Vec4(0)},
+          Lamp(Part::Cylinder, {0, 40, 0}, {58, 3, 58}, kCyan)}},
         // A stepped block with a pink neon crown.
         {"Stepped",
          {0.40f, 0.34f, 0.48f, 1},
@@ -131,18 +139,18 @@ const std::vector<Design>& Designs() {
          0,
          0,
          0,
-         {{Part::Cylinder, {0, -40, 0}, {16, 520, 16}, 1, false, Vec4(0)},
-          {Part::Sphere, {0, 150, 0}, {44, 30, 44}, 0.9f, false, Vec4(0)},
-          Lamp(Part::Cylinder, {0, 150, 0}, {46, 5, 46}, kWarm),
-          Block({0, 200, 0}, {3, 70, 3}, 0.7f, false),
-          Lamp(Part::Sphere, {0, 236, 0}, {5, 5, 5}, kRed)}},
+         {{Part::Cylinder, {0, -60, 0}, {16, 480, 16}, 1, false, Vec4(0)},
+          {Part::Sphere, {0, 120, 0}, {44, 30, 44}, 0.9f, false, Vec4(0)},
+          Lamp(Part::Cylinder, {0, 120, 0}, {46, 5, 46}, kWarm),
+          Block({0, 170, 0}, {3, 70, 3}, 0.7f, false),
+          Lamp(Part::Sphere, {0, 206, 0}, {5, 5, 5}, kRed)}},
     };
     return designs;
 }
 
 std::shared_ptr<const Mesh> ShapeOf(Part part) {
     static const std::shared_ptr<const Mesh> box = shapes::Box(), cylinder = shapes::Cylinder(12),
-                                             cone = shapes::Cone(12), sphere = shapes::Sphere(12, 8);
+                                             cone = shapes::Cone(12), sphere = shapes::Sphere(10, 6);
     switch (part) {
         case Part::Cylinder:
             return cylinder;
@@ -178,49 +186,85 @@ uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
     return h;
 }
 
-// The lit windows of one block, on all four sides, from the hidden line up to the roof.
+// The lit windows of one block, from the hidden line up to the roof.
 void AddWindows(const Design& d, const Piece& p, uint32_t seed, std::vector<shapes::MergePart>& out) {
     const float bottom = std::max(p.at.y - p.size.y * 0.5f, kHiddenBelow);
     const float top = p.at.y + p.size.y * 0.5f - d.floor * 0.5f;
     const int rows = static_cast<int>((top - bottom) / d.floor);
-    // Side by side: which way the face looks, the turn that makes a pane face it, the face's width.
+    // Which way a face looks, the turn that makes a pane face it, the face's width.
     struct Face {
         Vec3 normal;
         float turn, width;
+        float share;  // of the design's lit windows
     };
-    const Face faces[] = {{{0, 0, -1}, 0, p.size.x},
-                          {{0, 0, 1}, 180, p.size.x},
-                          {{-1, 0, 0}, 90, p.size.z},
-                          {{1, 0, 0}, -90, p.size.z}};
-    for (uint32_t f = 0; f < 4; ++f) {
+    // Mostly on the model's ends: turned to the track, one of them faces the camera coming
+    // along it (the left buildings' -x, the right ones' +x). The side towards the track is
+    // mostly seen edge-on, but squarely where the track turns: fewer of its windows are lit.
+    // The side away from the track is hardly ever seen and has none.
+    const Face faces[] = {{{-1, 0, 0}, 90, p.size.z, 1.0f},
+                          {{1, 0, 0}, -90, p.size.z, 1.0f},
+                          {{0, 0, -1}, 0, p.size.x, 0.4f}};
+    for (uint32_t f = 0; f < 3; ++f) {
         const Face& face = faces[f];
         const int columns = static_cast<int>((face.width - d.bay * 0.5f) / d.bay);
         if (columns < 1) continue;
         const Vec3 along = face.normal.z != 0 ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
         const float depth = face.normal.z != 0 ? p.size.z : p.size.x;
+        const auto lit = [&](int r, int c) {
+            const uint32_t h = Hash(seed * 4 + f, static_cast<uint32_t>(r), static_cast<uint32_t>(c));
+            return static_cast<float>(h % 1000) < d.lit * face.share * 1000.0f;
+        };
         for (int r = 0; r < rows; ++r) {
-            for (int c = 0; c < columns; ++c) {
-                const uint32_t h = Hash(seed * 4 + f, static_cast<uint32_t>(r), static_cast<uint32_t>(c));
-                if (static_cast<float>(h % 1000) >= d.lit * 1000.0f) continue;
-                const float x = (static_cast<float>(c) - (columns - 1) * 0.5f) * d.bay;
+            // Neighbouring lit windows of a floor make one pane, as a lit office does: far
+            // fewer triangles for the same picture.
+            for (int c = 0; c < columns;) {
+                if (!lit(r, c)) {
+                    ++c;
+                    continue;
+                }
+                int run = 1;
+                while (c + run < columns && lit(r, c + run)) ++run;
+                const uint32_t h = Hash(seed * 4 + f + 2, static_cast<uint32_t>(r), static_cast<uint32_t>(c));
+                const float x = (static_cast<float>(c) + (run - 1) * 0.5f - (columns - 1) * 0.5f) * d.bay;
                 const float y = bottom + (static_cast<float>(r) + 0.5f) * d.floor;
                 const Vec3 at = Vec3(p.at.x, y, p.at.z) + along * x + face.normal * (depth * 0.5f + 0.3f);
                 // Most windows warm, one in five a cooler light; a little spread in brightness.
                 const Vec4 base = (h >> 10) % 5 == 0 ? kCool : d.window;
                 const float shade = 0.85f + 0.15f * static_cast<float>((h >> 14) % 8) / 7.0f;
                 out.push_back({Pane(), at, Vec3(0, face.turn, 0),
-                               Vec3(d.bay * 0.55f, d.floor * 0.55f, 1),
+                               Vec3(d.bay * (static_cast<float>(run) - 0.45f), d.floor * 0.55f, 1),
                                Vec4(Vec3(base) * shade, 1)});
+                c += run;
             }
         }
     }
 }
 
-// The round tower's windows: a lit band at every third floor.
-void AddBands(const Piece& p, const Vec4& colour, std::vector<shapes::MergePart>& out) {
+// A ring of eight panes round the y axis, radius 0.5 and height 1, open at both ends: a lit
+// band round a round tower costs no caps that the tower hides anyway.
+std::shared_ptr<const Mesh> Hoop() {
+    static const std::shared_ptr<const Mesh> hoop = [] {
+        constexpr int kSides = 8;
+        const float width = 2 * 0.5f * std::tan(kPi / kSides);
+        std::vector<shapes::MergePart> panes;
+        for (int k = 0; k < kSides; ++k) {
+            const float turn = 360.0f * static_cast<float>(k) / kSides;
+            const float a = turn * kDeg2Rad;
+            // The pane faces -z turned by `turn` about y: outwards from the axis.
+            panes.push_back({Pane(), Vec3(-std::sin(a), 0, -std::cos(a)) * 0.5f, Vec3(0, turn, 0),
+                             Vec3(width, 1, 1), Vec4(1)});
+        }
+        return std::shared_ptr<const Mesh>(shapes::Merge("hoop", panes));
+    }();
+    return hoop;
+}
+
+// A round tower's windows: lit bands round it, every `step` units.
+void AddBands(const Piece& p, const Vec4& colour, float step, std::vector<shapes::MergePart>& out) {
+    const std::shared_ptr<const Mesh> band = Hoop();
     const float bottom = std::max(p.at.y - p.size.y * 0.5f, kHiddenBelow);
-    for (float y = bottom + 6; y < p.at.y + p.size.y * 0.5f - 8; y += 16)
-        out.push_back({ShapeOf(Part::Cylinder), Vec3(p.at.x, y, p.at.z), Vec3(0),
+    for (float y = bottom + 6; y < p.at.y + p.size.y * 0.5f - 8; y += step)
+        out.push_back({band, Vec3(p.at.x, y, p.at.z), Vec3(0),
                        Vec3(p.size.x + 0.8f, 4, p.size.z + 0.8f), colour});
 }
 
@@ -239,7 +283,11 @@ void BakeShading(Mesh& mesh, size_t from) {
 std::shared_ptr<Mesh> BuildingMesh(const Design& d, uint32_t kind) {
     std::vector<shapes::MergePart> lights, walls;
     for (size_t i = 0; i < d.pieces.size(); ++i) {
-        const Piece& p = d.pieces[i];
+        Piece p = d.pieces[i];
+        if (const float bottom = p.at.y - p.size.y * 0.5f; bottom < kBase) {
+            p.size.y -= kBase - bottom;
+            p.at.y += (kBase - bottom) * 0.5f;
+        }
         if (p.own.w > 0) {
             lights.push_back({ShapeOf(p.part), p.at, Vec3(0), p.size, p.own});
             continue;
@@ -247,7 +295,10 @@ std::shared_ptr<Mesh> BuildingMesh(const Design& d, uint32_t kind) {
         walls.push_back({ShapeOf(p.part), p.at, Vec3(0), p.size,
                          Vec4(glm::min(Vec3(d.wall) * p.tone, Vec3(1)), 1)});
         if (p.windows) AddWindows(d, p, kind * 16 + static_cast<uint32_t>(i), lights);
-        if (p.part == Part::Cylinder && d.floor == 0 && i == 0) AddBands(p, d.window, lights);
+        // The round kinds (no window grid) band their first piece: the tower at every
+        // floor or so, the thin mast more sparsely.
+        if (p.part == Part::Cylinder && d.floor == 0 && i == 0)
+            AddBands(p, d.window, p.size.x > 30 ? 16.0f : 30.0f, lights);
     }
     // Lights first: they sit just in front of the walls, whose pixels behind them then fail
     // the depth test instead of being shaded twice.

@@ -40,8 +40,9 @@ TEST_F(City, AtLeastSixKindsEachOneMergedDrawCastingNoShadowAndDrawnLast) {
         EXPECT_FALSE(renderers[0]->castShadows);
         EXPECT_FALSE(renderers[0]->receiveShadows);
         meshes.insert(&ModelMesh(*k));
-        // Shared by every copy, so its cost is bounded once per kind.
-        EXPECT_LT(ModelMesh(*k).vertices().size(), 6000u) << k->name();
+        // About thirty copies stand in view: at a thousand vertices a kind they would already
+        // outweigh the tunnel, the course and the runner together.
+        EXPECT_LT(ModelMesh(*k).vertices().size(), 1000u) << k->name();
     }
     EXPECT_EQ(meshes.size(), kinds.size());
 }
