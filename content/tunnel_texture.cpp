@@ -36,7 +36,7 @@ Rgb Dividers(Rgb c, int x, Rgb line) {
     const float px = static_cast<float>(x);
     const float seam = std::max(Line(px, 0.0f, 0.5f), Line(px, kSize - 1.0f, 0.5f));
     c = Mix(c, {0.03f, 0.04f, 0.08f}, seam * 0.8f);
-    const float edge = std::max(Line(px, 4.0f, 1.2f), Line(px, kSize - 5.0f, 1.2f));
+    const float edge = std::max(Line(px, 4.0f, 0.9f), Line(px, kSize - 5.0f, 0.9f));
     return Mix(c, line, edge);
 }
 
@@ -56,12 +56,12 @@ struct Lane {
 };
 
 // Cobalt with cyan lines on ordinary levels; magenta with pink lines on bonus levels.
-constexpr Lane kOrdinaryLane{{0.11f, 0.26f, 0.68f}, {0.35f, 0.95f, 1.0f}, {0.70f, 0.88f, 1.0f}};
+constexpr Lane kOrdinaryLane{{0.14f, 0.32f, 0.76f}, {0.35f, 0.95f, 1.0f}, {0.70f, 0.88f, 1.0f}};
 constexpr Lane kBonusLane{{0.50f, 0.13f, 0.56f}, {1.0f, 0.55f, 0.92f}, {1.0f, 0.82f, 0.96f}};
 
 Rgb Ordinary(const Lane& lane, int x, int y) {
     Rgb c = Panel(lane.panel, x);
-    c = Mix(c, lane.chevron, Chevron(x, y) * 0.55f);
+    c = Mix(c, lane.chevron, Chevron(x, y) * 0.35f);
     return Dividers(c, x, lane.line);
 }
 
