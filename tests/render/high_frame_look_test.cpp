@@ -40,9 +40,9 @@ Look RegionMeans(const Picture& p) {
 }
 
 // Drawn by the renderer before the speed work (level 25 half-way, quality 2, 360 x 640), and
-// drawn again by the same renderer when the level's obstacle patterns were rebuilt and when the
-// runner's figure was (its bottom two rows): the table pins the renderer's look, not the
-// course's content.
+// drawn again by the same renderer when the level's obstacle patterns were rebuilt, when the
+// runner's figure was (its bottom two rows) and when the tunnel's lanes and the city were (the
+// whole table): the table pins the renderer's look, not the course's content.
 // Regions marked in kMended held distant tunnel that the old renderer darkened by mistake:
 // there the new picture may only be brighter.
 // clang-format off
