@@ -156,7 +156,7 @@ TEST_F(PatternFrames, EachRunnerEffectShowsWithinTheHighBudget) {
         const bool rocket = effect == runner.UpParticleStream;
         runner.transform().SetPosition(standing + (rocket ? TrackUp(runner) * 18.0f : Vec3(0)));
         ActivateEffect(effect);
-        Frames(6);
+        Frames(20);  // a third of a second: the streams have built up, the bursts still fly
         const Picture p = Draw();
         EXPECT_LT(front_end->renderer()->stats().drawCalls, 150) << name;
         int changed = 0;
