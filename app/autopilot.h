@@ -3,22 +3,22 @@
 // player at a keyboard would, and reads only what a player sees: the track ahead and the
 // placed objects' shapes, where they are and how they move.
 //
-// Each frame it follows a few hundred plans along the track ahead in steps: turn towards
-// one wall angle, then perhaps towards a second; with or without a jump now, and a dash in
-// it. Every plan is priced in rings: each ring or nugget touched before the first obstacle
-// earns its count, a shield a few; the first obstacle costs what the hit costs (five rings
-// and the speed, or the run when fewer than five are held) and ends the plan. Walls cannot
-// be dodged and are left out. Objects that move are met where they will be, from their
-// motion since the last frame (carried forward at most 0.6 s). It then holds the arrow key towards the best plan's first
-// angle and presses Space when that plan jumps or dashes now.
+// Each frame it follows a few hundred plans a couple of seconds ahead, frame by frame as
+// the game will step them: turn towards one wall angle, then perhaps towards a second; with
+// or without a jump now, and a dash in it. The runner's contact body is followed where the
+// game puts it (half way to its target each frame) and tested at the physics steps the
+// frames will have. Every plan is priced in rings: each ring or nugget touched before the
+// first obstacle earns its count, a shield a few; the first obstacle costs what the hit
+// costs (five rings and the speed, or the run when fewer than five are held) and ends the
+// plan. It then presses the arrow key of the best plan's first frame, and Space when that
+// plan jumps or dashes now.
 //
 // When a run ends it presses Return on the round-over screen: on to the next level after a
 // win, the same level again after a loss, trying a little differently each time.
-#include <cstdint>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/collider.h"
+#include "app/autopilot_motion.h"
+#include "app/autopilot_view.h"
 #include "platform/math.h"
 
 namespace tr {
@@ -38,50 +38,50 @@ class Autopilot {
     float targetAngle() const { return target_; }
     bool jumped() const { return jump_; }
 
-    static constexpr int kSamples = 40;  // steps along the track ahead
-
   private:
-    struct Thing {
-        float reward;  // rings for a pickup; 0 for an obstacle
-        bool smash;    // broken by a runner in the air after its dash
-        bool is_box;
-        WorldBox box;
-        WorldSphere sphere;  // the shape, for a sphere collider
-        WorldSphere bounds;
-        Vec3 velocity;  // world units per second, from the last frame
-    };
-    struct Sample {
-        bool valid;
-        Vec3 centre;  // the track centre at the sample
-        Mat3 turn;    // the runner's averaged track rotation there
-        float base;   // base radius there
-        std::vector<int> near;  // the things a runner there may touch
-    };
-    // How the runner rises and falls along the samples for one choice of Space presses.
+    // Where the runner will be frame by frame for one choice of Space presses: everything
+    // of its placement but the angle.
     struct Flight {
-        bool press_now;  // jump or dash in this frame
-        float time[kSamples + 1];
-        float height[kSamples + 1];
-        bool breaks[kSamples + 1];  // after this jump's dash and still in the air
+        bool press_now = false;
+        std::vector<float> distance;  // after the frame's advance
+        std::vector<Vec3> centre;     // the track centre there
+        std::vector<Mat3> turn;       // the averaged track rotation there
+        std::vector<float> height;    // from the axis
+        std::vector<char> breaks;     // smash panes break at the next frame's physics steps
+        std::vector<char> steps;      // physics steps in the next frame
+        std::vector<float> time;      // seconds from now to those steps
+        std::vector<std::vector<int>> near;  // the things the runner may touch then
     };
-    void PressOn(Input& input, const UIController& ui, int round);
-    void Gather(const TunnelGenerator& track, const Vec3& runner, float distance, float dt);
-    void SampleTrack(const TunnelGenerator& track, float distance);
-    void Reach();
-    Flight Fly(const PlayerController& player, float top_speed, float frame, bool jump_now,
-               float dash_at) const;
-    float Score(const PlayerController& player, const Flight& flight, float a1, float leg,
-                float a2) const;
+    // The angle frame by frame for one choice of targets.
+    struct SteerPlan {
+        float first_angle = 0;
+        Steer first_key = Steer::None;
+        std::vector<float> sin, cos;
+    };
+    struct Choice {
+        float score;
+        float angle;
+        Steer key;
+        bool press;
+    };
 
-    std::vector<Thing> things_;
-    std::vector<Collider*> scratch_;
-    std::vector<Sample> samples_;
-    // Where each collider (by id) stood at the last frame and at this one.
-    std::unordered_map<uint64_t, Vec3> last_centre_;
-    std::unordered_map<uint64_t, Vec3> seen_;
+    void PressOn(Input& input, const UIController& ui, int round);
+    void Decide(const PlayerController& player, const TunnelGenerator& track, float top, float dt);
+    void Fly(Flight& flight, const PilotRunner& start, const TunnelGenerator& track, float top,
+             float dt, int press_at, int dash_at);
+    void FindNear(Flight& flight) const;
+    void Plan(SteerPlan& plan, const PilotRunner& start, float dt, float a1, float leg, float a2);
+    float Score(const PlayerController& player, const Flight& flight, const SteerPlan& plan) const;
+
+    PilotView view_;
+    std::vector<Flight> flights_;  // kept between frames: their buffers are reused
+    std::vector<SteerPlan> plans_;
+    int frames_ = 0;               // frames a plan looks ahead
     mutable std::vector<char> taken_;  // Score's scratch: the things a plan has met
+    double physics_clock_ = 0;     // the engine's physics-step accumulator, followed
     float target_ = 0;
     bool jump_ = false;
+    Steer key_ = Steer::None;
     bool space_held_ = false;
     bool return_held_ = false;
     int wait_ = 0;          // frames on the round-over screen

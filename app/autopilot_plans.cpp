@@ -1,0 +1,155 @@
+// The pilot's plans: where the runner will be frame by frame, and what each plan earns.
+#include <algorithm>
+#include <cmath>
+
+#include "app/autopilot.h"
+#include "app/autopilot_tuning.h"
+#include "platform/game_object.h"
+#include "runner/player_controller.h"
+#include "track/tunnel_generator.h"
+
+namespace tr {
+
+void Autopilot::Fly(Flight& f, const PilotRunner& start, const TunnelGenerator& track, float top,
+                    float dt, int press_at, int dash_at) {
+    const size_t n = static_cast<size_t>(frames_);
+    f.distance.resize(n);
+    f.centre.resize(n);
+    f.turn.resize(n);
+    f.height.resize(n);
+    f.breaks.resize(n);
+    f.steps.resize(n);
+    f.time.resize(n);
+    f.press_now = press_at == 0 || dash_at == 0;
+    PilotRunner r = start;
+    // This frame's physics steps test where the runner stands now; frame k's placement is
+    // tested by the steps of frame k + 1.
+    double clock = physics_clock_ + dt;
+    while (clock + 1e-9 >= pilot::kPhysicsStep) clock -= pilot::kPhysicsStep;
+    const float limit =
+        static_cast<float>(track.RingCount - 2) * TunnelGenerator::SegmentLength;
+    for (size_t k = 0; k < n; ++k) {
+        const int frame = static_cast<int>(k);
+        if (frame == press_at || frame == dash_at) r.PressSpace();
+        const float base = track.GetTrackSegmentRadiusAtDistance(
+                               std::min(r.distance, limit) + TunnelGenerator::SegmentLength) -
+                           PlayerController::kRunnerInset;
+        const float lift = r.Advance(dt, top);
+        const float d = std::min(r.distance, limit);
+        f.distance[k] = d;
+        f.height[k] = base - 1.2f * base * lift;
+        f.centre[k] = track.GetTrackSegmentPositionAtDistance(d).value_or(Vec3(0));
+        f.turn[k] = EulerMatrix((track.GetTrackSegmentRotationAtDistance(d) +
+                                 track.GetTrackSegmentRotationAtDistance(
+                                     d + TunnelGenerator::SegmentLength)) *
+                                0.5f);
+        r.JumpStep(dt);
+        f.breaks[k] = r.Breaks();
+        clock += dt;
+        int steps = 0;
+        while (clock + 1e-9 >= pilot::kPhysicsStep) {
+            clock -= pilot::kPhysicsStep;
+            ++steps;
+        }
+        f.steps[k] = static_cast<char>(steps);
+        f.time[k] = static_cast<float>(k + 1) * dt;
+    }
+    FindNear(f);
+}
+
+void Autopilot::FindNear(Flight& f) const {
+    // Along the track each thing is near a few frames only; the distances only grow.
+    f.near.resize(f.distance.size());
+    for (std::vector<int>& list : f.near) list.clear();
+    const std::vector<PilotThing>& things = view_.things();
+    for (size_t i = 0; i < things.size(); ++i) {
+        const PilotThing& t = things[i];
+        const float reach = t.bounds.radius + pilot::kRunner + pilot::kClearance + pilot::kSlack +
+                            glm::length(t.velocity) * PilotView::kMotionHorizon;
+        auto k = std::lower_bound(f.distance.begin(), f.distance.end(), t.along - reach) -
+                 f.distance.begin();
+        for (size_t j = static_cast<size_t>(k); j < f.distance.size(); ++j) {
+            if (f.distance[j] > t.along + reach) break;
+            if (f.steps[j]) f.near[j].push_back(static_cast<int>(i));
+        }
+    }
+}
+
+void Autopilot::Plan(SteerPlan& plan, const PilotRunner& start, float dt, float a1, float leg,
+                     float a2) {
+    const size_t n = static_cast<size_t>(frames_);
+    plan.sin.resize(n);
+    plan.cos.resize(n);
+    plan.first_angle = a1;
+    PilotRunner r = start;
+    for (size_t k = 0; k < n; ++k) {
+        const float target = static_cast<float>(k) * dt < leg ? a1 : a2;
+        const Steer key = SteerTowards(r.rotation, r.rot_speed, target, dt, r.max_rot_speed);
+        if (k == 0) plan.first_key = key;
+        r.Turn(key, dt);
+        plan.sin[k] = std::sin(r.rotation);
+        plan.cos[k] = std::cos(r.rotation);
+    }
+}
+
+float Autopilot::Score(const PlayerController& player, const Flight& f,
+                       const SteerPlan& plan) const {
+    const float rot = player.GetRotation(), a1 = plan.first_angle;
+    float cost = 0.3f * std::fabs(a1 - rot) + 0.3f * std::fabs(a1) + 0.2f * std::fabs(a1 - target_);
+    if (f.press_now) cost += 0.2f;
+    const std::vector<PilotThing>& things = view_.things();
+    std::vector<char>& taken = taken_;
+    taken.assign(things.size(), 0);
+    int rings = player.TotalRings();
+    bool shield = player.GetShield() > 0;
+    float gained = 0;
+    Vec3 x = player.transform().position();
+    float iterations = player.GetIterations();
+    const float horizon = f.time.back();
+    for (size_t k = 0; k < f.distance.size(); ++k) {
+        const float h = f.height[k], s = plan.sin[k], c = plan.cos[k];
+        // The runner object goes half way to its target each frame.
+        const Vec3 target = f.centre[k] + f.turn[k] * Vec3(h * s, -h * c, 0);
+        x += (target - x) / iterations;
+        iterations = 2;
+        if (!f.steps[k] || f.near[k].empty()) continue;
+        const Vec3 body = x + f.turn[k] * Vec3(-s, c, 0) * pilot::kBodyLift;
+        const float t = f.time[k];
+        // Far ahead the plan is less sure: there is time to change it.
+        const float sure = 1.0f - pilot::kFarDiscount * t / horizon;
+        for (const int i : f.near[k]) {
+            if (taken[static_cast<size_t>(i)]) continue;
+            const PilotThing& thing = things[static_cast<size_t>(i)];
+            const float margin = thing.reward > 0 ? 0 : pilot::kClearance;
+            // Meet a moving thing where it will be: move the probe the other way.
+            const WorldSphere p{body - thing.velocity * std::min(t, PilotView::kMotionHorizon),
+                                pilot::kRunner + margin};
+            if (!SpheresOverlap(p, thing.bounds)) continue;
+            if (!(thing.is_box ? SphereBoxOverlap(p, thing.box) : SpheresOverlap(p, thing.sphere)))
+                continue;
+            taken[static_cast<size_t>(i)] = 1;
+            if (thing.reward == PilotView::kShieldReward) {
+                if (!shield) gained += thing.reward * sure;
+                shield = true;
+                continue;
+            }
+            if (thing.reward > 0) {
+                gained += thing.reward * ring_value_ * sure;
+                rings += static_cast<int>(thing.reward);
+                continue;
+            }
+            if (thing.smash && f.breaks[k]) continue;
+            if (shield) {
+                shield = false;
+                cost += PilotView::kShieldReward * sure;
+                continue;
+            }
+            // The first hit that costs rings ends the plan: the runner stops there.
+            const float hit = rings >= 5 ? pilot::kHitRings : pilot::kLostRun;
+            return cost + hit * (0.5f + sure) - gained;
+        }
+    }
+    return cost - gained;
+}
+
+}  // namespace tr

@@ -1,0 +1,60 @@
+#pragma once
+// What the pilot sees of the course ahead: the track's centre line from the track queries
+// and every switched-on collider of the placed objects near the runner, with what touching
+// it brings (rings, a nugget, a shield, or a hit), how it moves (from where it stood a frame
+// ago, tracked by collider id) and where along the track it stands.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/collider.h"
+#include "platform/math.h"
+
+namespace tr {
+
+class TunnelGenerator;
+
+struct PilotThing {
+    float reward;  // rings for a pickup (a shield counts as kShieldReward); 0 for an obstacle
+    bool smash;    // broken by a runner in the air after its dash
+    bool is_box;
+    WorldBox box;
+    WorldSphere sphere;  // the shape, for a sphere collider
+    WorldSphere bounds;
+    Vec3 velocity;  // world units per second, from the last frame
+    float along;    // the track distance it stands at
+};
+
+class PilotView {
+  public:
+    static constexpr float kShieldReward = 4;
+    // Seconds a thing's motion is carried forward: swinging and slamming parts turn back,
+    // so a longer straight guess would be worse than none.
+    static constexpr float kMotionHorizon = 0.6f;
+
+    // Looks at the course from `distance` to `ahead` units further; dt is the time since
+    // the last look (0: motion unknown).
+    void Look(const TunnelGenerator& track, float distance, float ahead, float dt);
+    // Forget the motion seen so far (a new run).
+    void Forget() { last_centre_.clear(); }
+
+    const std::vector<PilotThing>& things() const { return things_; }
+
+  private:
+    struct CentrePoint {
+        float distance;
+        Vec3 centre;
+        Vec3 forward;
+    };
+    void SampleCentreLine(const TunnelGenerator& track, float from, float to);
+    float AlongTrack(const Vec3& p) const;
+
+    std::vector<PilotThing> things_;
+    std::vector<CentrePoint> line_;
+    std::vector<Collider*> scratch_;
+    // Where each collider (by id) stood at the last look and at this one.
+    std::unordered_map<uint64_t, Vec3> last_centre_;
+    std::unordered_map<uint64_t, Vec3> seen_;
+};
+
+}  // namespace tr
