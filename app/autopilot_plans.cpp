@@ -122,7 +122,7 @@ float Autopilot::Score(const PlayerController& player, const Flight& f,
             const PilotThing& thing = things[static_cast<size_t>(i)];
             const float margin = thing.reward > 0 ? 0 : pilot::kClearance;
             // Meet a moving thing where it will be: move the probe the other way.
-            const WorldSphere p{body - thing.velocity * std::min(t, PilotView::kMotionHorizon),
+            const WorldSphere p{thing.InPoseOfNow(body, std::min(t, PilotView::kMotionHorizon)),
                                 pilot::kRunner + margin};
             if (!SpheresOverlap(p, thing.bounds)) continue;
             if (!(thing.is_box ? SphereBoxOverlap(p, thing.box) : SpheresOverlap(p, thing.sphere)))

@@ -1,6 +1,7 @@
 #include "app/autopilot_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/tags.h"
 #include "core/utils.h"
@@ -15,7 +16,31 @@ constexpr float kLineStep = 4.0f;      // world units between centre-line points
 constexpr float kBehind = 30.0f;       // things this far behind the runner still matter
 constexpr float kMaxSpeedSeen = 600;   // faster than anything moves: a new object, not motion
 constexpr float kRollAhead = 1500.0f;  // a rolling obstacle sets off this far ahead of its slot
+// The turn from one pose to the next as an axis times its angle, per second.
+Vec3 Spin(const Mat3& before, const Mat3& after, float dt) {
+    const Mat3 r = after * glm::transpose(before);
+    const float cos_angle = Clamp((r[0][0] + r[1][1] + r[2][2] - 1.0f) * 0.5f, -1.0f, 1.0f);
+    const float angle = std::acos(cos_angle);
+    if (angle < 1e-4f) return Vec3(0);
+    // glm is column-major: r[column][row].
+    const Vec3 axis(r[1][2] - r[2][1], r[2][0] - r[0][2], r[0][1] - r[1][0]);
+    const float len = glm::length(axis);
+    if (len < 1e-6f) return Vec3(0);  // half a turn in a frame: too fast to follow
+    return axis / len * (angle / dt);
+}
+
 }  // namespace
+
+Vec3 PilotThing::InPoseOfNow(const Vec3& p, float t) const {
+    const Vec3 centre = bounds.center;
+    const Vec3 r = p - velocity * t - centre;
+    const float rate = glm::length(spin);
+    if (rate <= 0) return centre + r;
+    // Turned back by the thing's own turn since now (Rodrigues).
+    const Vec3 u = spin / rate;
+    const float a = -rate * t, c = std::cos(a), s = std::sin(a);
+    return centre + r * c + glm::cross(u, r) * s + u * glm::dot(u, r) * (1 - c);
+}
 
 void PilotView::SampleCentreLine(const TunnelGenerator& track, float from, float to) {
     line_.clear();
@@ -75,10 +100,15 @@ void PilotView::Look(const TunnelGenerator& track, float distance, float ahead, 
                 t.bounds = t.sphere;
             }
             // By id: a collider made where a destroyed one stood is a new thing, not a move.
-            seen_[c->id()] = t.bounds.center;
-            if (auto it = last_centre_.find(c->id()); it != last_centre_.end() && dt > 0) {
-                const Vec3 v = (t.bounds.center - it->second) / dt;
-                if (glm::length(v) < kMaxSpeedSeen) t.velocity = v;
+            const Pose pose{t.bounds.center, t.is_box ? Mat3(t.box.axis[0], t.box.axis[1], t.box.axis[2])
+                                                      : Mat3(1.0f)};
+            seen_[c->id()] = pose;
+            if (auto it = last_pose_.find(c->id()); it != last_pose_.end() && dt > 0) {
+                const Vec3 v = (pose.centre - it->second.centre) / dt;
+                if (glm::length(v) < kMaxSpeedSeen) {
+                    t.velocity = v;
+                    if (t.is_box) t.spin = Spin(it->second.axes, pose.axes, dt);
+                }
             }
             t.along = AlongTrack(t.bounds.center);
             const float reach = t.bounds.radius + glm::length(t.velocity) * kMotionHorizon;
@@ -87,7 +117,7 @@ void PilotView::Look(const TunnelGenerator& track, float distance, float ahead, 
             things_.push_back(t);
         }
     }
-    if (dt > 0) last_centre_.swap(seen_);
+    if (dt > 0) last_pose_.swap(seen_);
 }
 
 }  // namespace tr

@@ -22,7 +22,12 @@ struct PilotThing {
     WorldSphere sphere;  // the shape, for a sphere collider
     WorldSphere bounds;
     Vec3 velocity;  // world units per second, from the last frame
+    Vec3 spin;      // a box's turn about its centre: axis times radians per second
     float along;    // the track distance it stands at
+
+    // Where a point moving with this thing will be after t seconds, in the thing's pose of
+    // now: test that against its shape instead of moving the shape.
+    Vec3 InPoseOfNow(const Vec3& p, float t) const;
 };
 
 class PilotView {
@@ -36,7 +41,7 @@ class PilotView {
     // the last look (0: motion unknown).
     void Look(const TunnelGenerator& track, float distance, float ahead, float dt);
     // Forget the motion seen so far (a new run).
-    void Forget() { last_centre_.clear(); }
+    void Forget() { last_pose_.clear(); }
 
     const std::vector<PilotThing>& things() const { return things_; }
 
@@ -52,9 +57,13 @@ class PilotView {
     std::vector<PilotThing> things_;
     std::vector<CentrePoint> line_;
     std::vector<Collider*> scratch_;
+    struct Pose {
+        Vec3 centre;
+        Mat3 axes;
+    };
     // Where each collider (by id) stood at the last look and at this one.
-    std::unordered_map<uint64_t, Vec3> last_centre_;
-    std::unordered_map<uint64_t, Vec3> seen_;
+    std::unordered_map<uint64_t, Pose> last_pose_;
+    std::unordered_map<uint64_t, Pose> seen_;
 };
 
 }  // namespace tr
