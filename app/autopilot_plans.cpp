@@ -69,7 +69,8 @@ void Autopilot::FindNear(Flight& f) const {
         auto k = std::lower_bound(f.distance.begin(), f.distance.end(), t.along - reach) -
                  f.distance.begin();
         for (size_t j = static_cast<size_t>(k); j < f.distance.size(); ++j) {
-            if (f.distance[j] > t.along + reach) break;
+            // Destroyed in the frame that passes gone_at: the next steps do not see it.
+            if (f.distance[j] > t.along + reach || f.distance[j] > t.gone_at) break;
             if (f.steps[j]) f.near[j].push_back(static_cast<int>(i));
         }
     }

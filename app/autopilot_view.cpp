@@ -15,6 +15,7 @@ namespace {
 constexpr float kLineStep = 4.0f;      // world units between centre-line points
 constexpr float kBehind = 30.0f;       // things this far behind the runner still matter
 constexpr float kMaxSpeedSeen = 600;   // faster than anything moves: a new object, not motion
+constexpr float kDestroyedBehind = 100.0f;  // the streaming's window behind the runner
 constexpr float kRollAhead = 1500.0f;  // a rolling obstacle sets off this far ahead of its slot
 // The turn from one pose to the next as an axis times its angle, per second.
 Vec3 Spin(const Mat3& before, const Mat3& after, float dt) {
@@ -90,6 +91,7 @@ void PilotView::Look(const TunnelGenerator& track, float distance, float ahead, 
             }
             PilotThing t{};
             t.reward = reward;
+            t.gone_at = record.Distance + kDestroyedBehind;
             t.smash = o.CompareTag(tags::kSmash);
             t.is_box = c->shape() == Collider::Shape::Box;
             if (t.is_box) {

@@ -24,6 +24,7 @@ struct PilotThing {
     Vec3 velocity;  // world units per second, from the last frame
     Vec3 spin;      // a box's turn about its centre: axis times radians per second
     float along;    // the track distance it stands at
+    float gone_at;  // the streaming destroys it once the runner has passed this distance
 
     // Where a point moving with this thing will be after t seconds, in the thing's pose of
     // now: test that against its shape instead of moving the shape.
