@@ -45,7 +45,12 @@ void Autopilot::Decide(const PlayerController& player, const TunnelGenerator& tr
     size_t count = 0;
     auto fly = [&](int press_at, int dash_at) {
         if (flights_.size() <= count) flights_.emplace_back();
-        Fly(flights_[count++], start, track, top, dt, press_at, dash_at);
+        if (count == 0)
+            Fly(flights_[0], has_last_level_ ? &last_level_ : nullptr, 1, start, track, top, dt,
+                press_at, dash_at);
+        else
+            Fly(flights_[count], &flights_[0], 0, start, track, top, dt, press_at, dash_at);
+        ++count;
     };
     fly(-1, -1);
     if (!space_held_) {
@@ -59,7 +64,13 @@ void Autopilot::Decide(const PlayerController& player, const TunnelGenerator& tr
     }
     if (can_dash) fly(-1, frame_at(0.15f));
 
-    // The choices of angle: one target, or one and then another.
+    last_level_.distance = flights_[0].distance;
+    last_level_.base = flights_[0].base;
+    last_level_.centre = flights_[0].centre;
+    last_level_.turn = flights_[0].turn;
+    has_last_level_ = true;
+
+    // The choices of angle: one target held, or one and then another after a while.
     const float limit = start.max_rotation;
     auto fan = [&](int i, int n) {
         return -limit + 2 * limit * static_cast<float>(i) / static_cast<float>(n - 1);
@@ -113,6 +124,7 @@ void Autopilot::Feed(Engine& engine) {
         attempt_ = manager.Round == last_round_ ? attempt_ + 1 : 0;
         ring_value_ = kRingValues[static_cast<size_t>(attempt_) % std::size(kRingValues)];
         view_.Forget();
+        has_last_level_ = false;
     }
     input.SetKey(Key::Return, false);
     return_held_ = false;

@@ -46,6 +46,7 @@ class Autopilot {
         std::vector<float> distance;  // after the frame's advance
         std::vector<Vec3> centre;     // the track centre there
         std::vector<Mat3> turn;       // the averaged track rotation there
+        std::vector<float> base;      // the base radius there
         std::vector<float> height;    // from the axis
         std::vector<char> breaks;     // smash panes break at the next frame's physics steps
         std::vector<char> steps;      // physics steps in the next frame
@@ -67,14 +68,18 @@ class Autopilot {
 
     void PressOn(Input& input, const UIController& ui, int round);
     void Decide(const PlayerController& player, const TunnelGenerator& track, float top, float dt);
-    void Fly(Flight& flight, const PilotRunner& start, const TunnelGenerator& track, float top,
-             float dt, int press_at, int dash_at);
+    // `like`, when given, is a flight whose track frames can be shared where its frame
+    // k + shift is level with this one's frame k.
+    void Fly(Flight& flight, const Flight* like, size_t shift, const PilotRunner& start,
+             const TunnelGenerator& track, float top, float dt, int press_at, int dash_at);
     void FindNear(Flight& flight) const;
     void Plan(SteerPlan& plan, const PilotRunner& start, float dt, float a1, float leg, float a2);
     float Score(const PlayerController& player, const Flight& flight, const SteerPlan& plan) const;
 
     PilotView view_;
     std::vector<Flight> flights_;  // kept between frames: their buffers are reused
+    Flight last_level_;            // the last frame's flight without Space
+    bool has_last_level_ = false;
     std::vector<SteerPlan> plans_;
     int frames_ = 0;               // frames a plan looks ahead
     mutable std::vector<char> taken_;  // Score's scratch: the things a plan has met

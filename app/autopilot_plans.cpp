@@ -10,13 +10,14 @@
 
 namespace tr {
 
-void Autopilot::Fly(Flight& f, const PilotRunner& start, const TunnelGenerator& track, float top,
-                    float dt, int press_at, int dash_at) {
+void Autopilot::Fly(Flight& f, const Flight* like, size_t shift, const PilotRunner& start,
+                    const TunnelGenerator& track, float top, float dt, int press_at, int dash_at) {
     const size_t n = static_cast<size_t>(frames_);
     f.distance.resize(n);
     f.centre.resize(n);
     f.turn.resize(n);
     f.height.resize(n);
+    f.base.resize(n);
     f.breaks.resize(n);
     f.steps.resize(n);
     f.time.resize(n);
@@ -31,18 +32,28 @@ void Autopilot::Fly(Flight& f, const PilotRunner& start, const TunnelGenerator& 
     for (size_t k = 0; k < n; ++k) {
         const int frame = static_cast<int>(k);
         if (frame == press_at || frame == dash_at) r.PressSpace();
-        const float base = track.GetTrackSegmentRadiusAtDistance(
-                               std::min(r.distance, limit) + TunnelGenerator::SegmentLength) -
-                           PlayerController::kRunnerInset;
+        const float from = std::min(r.distance, limit);
         const float lift = r.Advance(dt, top);
         const float d = std::min(r.distance, limit);
         f.distance[k] = d;
-        f.height[k] = base - 1.2f * base * lift;
-        f.centre[k] = track.GetTrackSegmentPositionAtDistance(d).value_or(Vec3(0));
-        f.turn[k] = EulerMatrix((track.GetTrackSegmentRotationAtDistance(d) +
-                                 track.GetTrackSegmentRotationAtDistance(
-                                     d + TunnelGenerator::SegmentLength)) *
-                                0.5f);
+        // Until a dash the runner covers the same ground in every flight, and the ground of
+        // the last frame's flights but one frame on: the same track frames.
+        const size_t j = k + shift;
+        if (like && j < like->distance.size() && like->distance[j] == d &&
+            (j == 0 || like->distance[j - 1] == from)) {
+            f.base[k] = like->base[j];
+            f.centre[k] = like->centre[j];
+            f.turn[k] = like->turn[j];
+        } else {
+            f.base[k] = track.GetTrackSegmentRadiusAtDistance(from + TunnelGenerator::SegmentLength) -
+                        PlayerController::kRunnerInset;
+            f.centre[k] = track.GetTrackSegmentPositionAtDistance(d).value_or(Vec3(0));
+            f.turn[k] = EulerMatrix((track.GetTrackSegmentRotationAtDistance(d) +
+                                     track.GetTrackSegmentRotationAtDistance(
+                                         d + TunnelGenerator::SegmentLength)) *
+                                    0.5f);
+        }
+        f.height[k] = f.base[k] - 1.2f * f.base[k] * lift;
         r.JumpStep(dt);
         f.breaks[k] = r.Breaks();
         clock += dt;
@@ -87,9 +98,15 @@ void Autopilot::Plan(SteerPlan& plan, const PilotRunner& start, float dt, float 
         const float target = static_cast<float>(k) * dt < leg ? a1 : a2;
         const Steer key = SteerTowards(r.rotation, r.rot_speed, target, dt, r.max_rot_speed);
         if (k == 0) plan.first_key = key;
+        const float before = r.rotation;
         r.Turn(key, dt);
-        plan.sin[k] = std::sin(r.rotation);
-        plan.cos[k] = std::cos(r.rotation);
+        if (k > 0 && r.rotation == before) {  // at rest: most of a plan's frames
+            plan.sin[k] = plan.sin[k - 1];
+            plan.cos[k] = plan.cos[k - 1];
+        } else {
+            plan.sin[k] = std::sin(r.rotation);
+            plan.cos[k] = std::cos(r.rotation);
+        }
     }
 }
 
@@ -105,14 +122,15 @@ float Autopilot::Score(const PlayerController& player, const Flight& f,
     bool shield = player.GetShield() > 0;
     float gained = 0;
     Vec3 x = player.transform().position();
-    float iterations = player.GetIterations();
+    // The game divides by 1 or 2: the same as multiplying by 1 or 0.5, and cheaper.
+    float step = 1.0f / player.GetIterations();
     const float horizon = f.time.back();
     for (size_t k = 0; k < f.distance.size(); ++k) {
         const float h = f.height[k], s = plan.sin[k], c = plan.cos[k];
         // The runner object goes half way to its target each frame.
         const Vec3 target = f.centre[k] + f.turn[k] * Vec3(h * s, -h * c, 0);
-        x += (target - x) / iterations;
-        iterations = 2;
+        x += (target - x) * step;
+        step = 0.5f;
         if (!f.steps[k] || f.near[k].empty()) continue;
         const Vec3 body = x + f.turn[k] * Vec3(-s, c, 0) * pilot::kBodyLift;
         const float t = f.time[k];
@@ -122,10 +140,15 @@ float Autopilot::Score(const PlayerController& player, const Flight& f,
             if (taken[static_cast<size_t>(i)]) continue;
             const PilotThing& thing = things[static_cast<size_t>(i)];
             const float margin = thing.reward > 0 ? 0 : pilot::kClearance;
-            // Meet a moving thing where it will be: move the probe the other way.
-            const WorldSphere p{thing.InPoseOfNow(body, std::min(t, PilotView::kMotionHorizon)),
-                                pilot::kRunner + margin};
-            if (!SpheresOverlap(p, thing.bounds)) continue;
+            // Meet a moving thing where it will be: move the probe the other way. The bounds
+            // first, and here: most near things are not touched, and a turn about the
+            // thing's own centre does not change how far the probe is from it.
+            const float ahead = std::min(t, PilotView::kMotionHorizon);
+            const float radius = pilot::kRunner + margin;
+            const Vec3 gap = body - thing.velocity * ahead - thing.bounds.center;
+            const float reach = radius + thing.bounds.radius;
+            if (glm::dot(gap, gap) > reach * reach) continue;
+            const WorldSphere p{thing.InPoseOfNow(body, ahead), radius};
             if (!(thing.is_box ? SphereBoxOverlap(p, thing.box) : SpheresOverlap(p, thing.sphere)))
                 continue;
             taken[static_cast<size_t>(i)] = 1;

@@ -44,11 +44,19 @@ Vec3 PilotThing::InPoseOfNow(const Vec3& p, float t) const {
 }
 
 void PilotView::SampleCentreLine(const TunnelGenerator& track, float from, float to) {
-    line_.clear();
-    for (float d = from; d <= to; d += kLineStep) {
+    // On a fixed grid, so that the stretch seen in the last frame is kept: the track does
+    // not change during a run.
+    const float first = std::floor(from / kLineStep) * kLineStep;
+    if (line_.empty() || line_.front().distance > first) line_.clear();
+    size_t passed = 0;
+    while (passed < line_.size() && line_[passed].distance < first) ++passed;
+    line_.erase(line_.begin(), line_.begin() + static_cast<std::ptrdiff_t>(passed));
+    float d = line_.empty() ? first : line_.back().distance + kLineStep;
+    for (; d <= to + kLineStep; d += kLineStep) {
         const std::optional<Vec3> p = track.GetTrackSegmentPositionAtDistance(d);
         if (!p) break;
-        line_.push_back({d, *p, EulerMatrix(track.GetTrackSegmentRotationAtDistance(d)) * Vec3(0, 0, 1)});
+        line_.push_back(
+            {d, *p, EulerMatrix(track.GetTrackSegmentRotationAtDistance(d)) * Vec3(0, 0, 1)});
     }
 }
 
@@ -63,6 +71,12 @@ float PilotView::AlongTrack(const Vec3& p) const {
         else hi = mid;
     }
     return line_[lo].distance + ahead_of(line_[lo]);
+}
+
+const PilotView::Pose* PilotView::LastPose(uint64_t id) const {
+    auto it = std::lower_bound(last_pose_.begin(), last_pose_.end(), id,
+                               [](const Pose& p, uint64_t key) { return p.id < key; });
+    return it != last_pose_.end() && it->id == id ? &*it : nullptr;
 }
 
 void PilotView::Look(const TunnelGenerator& track, float distance, float ahead, float dt) {
@@ -102,14 +116,15 @@ void PilotView::Look(const TunnelGenerator& track, float distance, float ahead, 
                 t.bounds = t.sphere;
             }
             // By id: a collider made where a destroyed one stood is a new thing, not a move.
-            const Pose pose{t.bounds.center, t.is_box ? Mat3(t.box.axis[0], t.box.axis[1], t.box.axis[2])
-                                                      : Mat3(1.0f)};
-            seen_[c->id()] = pose;
-            if (auto it = last_pose_.find(c->id()); it != last_pose_.end() && dt > 0) {
-                const Vec3 v = (pose.centre - it->second.centre) / dt;
+            const Pose pose{c->id(), t.bounds.center,
+                            t.is_box ? Mat3(t.box.axis[0], t.box.axis[1], t.box.axis[2])
+                                     : Mat3(1.0f)};
+            seen_.push_back(pose);
+            if (const Pose* last = LastPose(c->id()); last && dt > 0) {
+                const Vec3 v = (pose.centre - last->centre) / dt;
                 if (glm::length(v) < kMaxSpeedSeen) {
                     t.velocity = v;
-                    if (t.is_box) t.spin = Spin(it->second.axes, pose.axes, dt);
+                    if (t.is_box) t.spin = Spin(last->axes, pose.axes, dt);
                 }
             }
             t.along = AlongTrack(t.bounds.center);
@@ -119,7 +134,11 @@ void PilotView::Look(const TunnelGenerator& track, float distance, float ahead, 
             things_.push_back(t);
         }
     }
-    if (dt > 0) last_pose_.swap(seen_);
+    if (dt > 0) {
+        std::sort(seen_.begin(), seen_.end(),
+                  [](const Pose& a, const Pose& b) { return a.id < b.id; });
+        last_pose_.swap(seen_);
+    }
 }
 
 }  // namespace tr

@@ -4,7 +4,6 @@
 // it brings (rings, a nugget, a shield, or a hit), how it moves (from where it stood a frame
 // ago, tracked by collider id) and where along the track it stands.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/collider.h"
@@ -41,8 +40,11 @@ class PilotView {
     // Looks at the course from `distance` to `ahead` units further; dt is the time since
     // the last look (0: motion unknown).
     void Look(const TunnelGenerator& track, float distance, float ahead, float dt);
-    // Forget the motion seen so far (a new run).
-    void Forget() { last_pose_.clear(); }
+    // Forget the motion and the track seen so far (a new run).
+    void Forget() {
+        last_pose_.clear();
+        line_.clear();
+    }
 
     const std::vector<PilotThing>& things() const { return things_; }
 
@@ -59,12 +61,15 @@ class PilotView {
     std::vector<CentrePoint> line_;
     std::vector<Collider*> scratch_;
     struct Pose {
+        uint64_t id;
         Vec3 centre;
         Mat3 axes;
     };
-    // Where each collider (by id) stood at the last look and at this one.
-    std::unordered_map<uint64_t, Pose> last_pose_;
-    std::unordered_map<uint64_t, Pose> seen_;
+    const Pose* LastPose(uint64_t id) const;
+
+    // Where each collider (by id) stood at the last look (sorted by id) and at this one.
+    std::vector<Pose> last_pose_;
+    std::vector<Pose> seen_;
 };
 
 }  // namespace tr

@@ -130,14 +130,38 @@ void BM_HeaviestLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeaviestLevelFrame)->MinTime(3.0);
 
+// The pilot's decision in the middle of a run: level 34 as shown (a pattern of every kind),
+// with rings to spare so that no hit or wall ends the run. Each iteration times one frame's
+// decision; the game then plays that frame untimed, so every decision sees a new stretch of
+// the course. The run starts again well before the finish, and `distance` reports how far
+// into the course the decisions were, on average.
 void BM_AutopilotDecision(benchmark::State& state) {
-    Game game(8);
-    for (int i = 0; i < 600; ++i) game.Frame();
-    const long before = g_allocations.load();
-    for (auto _ : state) game.pilot.Feed(game.engine);
-    state.counters["allocs_per_call"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
-                           static_cast<double>(state.iterations()));
+    constexpr int kLevel = 33;
+    Game game(kLevel);
+    auto restart = [&] {
+        Archon::Instance().StartGame(kLevel);
+        game.player().SetTotalRings(1000000);
+        for (int i = 0; i < 300; ++i) game.Frame();  // well past the first second's blocked input
+    };
+    restart();
+    long allocations = 0;
+    double distance = 0;
+    for (auto _ : state) {
+        game.engine.input().BeginFrame();
+        const long before = g_allocations.load();
+        game.pilot.Feed(game.engine);
+        allocations += g_allocations.load() - before;
+        state.PauseTiming();
+        distance += game.player().Distance;
+        game.engine.Tick(kDt);
+        if (game.manager().IsGameOver || game.player().IsWinSequence() ||
+            game.player().Distance > game.manager().TunnelGenerator->GetMaxDistance() - 400)
+            restart();
+        state.ResumeTiming();
+    }
+    const double n = std::max(1.0, static_cast<double>(state.iterations()));
+    state.counters["allocs_per_call"] = benchmark::Counter(static_cast<double>(allocations) / n);
+    state.counters["distance"] = distance / n;
 }
 BENCHMARK(BM_AutopilotDecision);
 
