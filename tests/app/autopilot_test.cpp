@@ -111,12 +111,12 @@ TEST_P(AutopilotRun, WinsTheLevel) {
     EXPECT_GT(analytics->reports.back().score, 0.0f) << "rings were collected on the way";
 }
 
-// Levels 1 to 4 as shown, and levels 10 and 11, which need most of their rings for the first
-// wall, at both frame times; the whole table is make pilot-report's.
+// Levels 1 to 4 as shown at 1/60 s, and levels 10 and 11, which need most of their rings for
+// the first wall, at 1/30 s; the whole table is make pilot-report's.
 INSTANTIATE_TEST_SUITE_P(Levels, AutopilotRun,
                          ::testing::Values(LevelRun{0, 1 / 60.0f}, LevelRun{1, 1 / 60.0f},
                                            LevelRun{2, 1 / 60.0f}, LevelRun{3, 1 / 60.0f},
-                                           LevelRun{9, 1 / 60.0f}, LevelRun{10, 1 / 30.0f}));
+                                           LevelRun{9, 1 / 30.0f}, LevelRun{10, 1 / 30.0f}));
 
 class AutopilotMenu : public RunnerFixture {};
 
