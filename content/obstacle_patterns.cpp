@@ -9,6 +9,8 @@
 //   before gold, and the mixes 21 to 24.
 // Every pattern leaves a way through at track speed: round it on the wall, over it in a jump,
 // under it, or (a smash pane) through it in a dash.
+// Rewards lie less than 100 units along: the streaming destroys a pattern once the runner is
+// that far past its start, so a reward further on could never be taken.
 
 #include "content/obstacle_kit.h"
 #include "content/shapes.h"
@@ -255,7 +257,7 @@ void BigBoulderAndMine(GameObject& body, const ObstacleKit& kit) {
 
 void SpinningCross(GameObject& body, const ObstacleKit& kit) {
     SpinningBars(body, kit, 2, -1.5f);
-    GoldNugget(LoosePart(body, "Reward"), kit, OnWall(0, kFloor - 8, 115));
+    GoldNugget(LoosePart(body, "Reward"), kit, OnWall(0, kFloor - 8, 90));
 }
 
 void MonsterAndGhosts(GameObject& body, const ObstacleKit& kit) {
@@ -269,21 +271,21 @@ void ImpsAndOrbs(GameObject& body, const ObstacleKit& kit) {
     CirclingImps(body, kit);
     GameObject& props = LoosePart(body, "Props");
     for (float theta : {-48.0f, 48.0f}) PulsingOrb(props, kit, theta, 110);
-    GoldNugget(props, kit, OnWall(0, kFloor - 8, 120));
+    GoldNugget(props, kit, OnWall(0, kFloor - 8, 90));
 }
 
 void BoulderAndSwings(GameObject& body, const ObstacleKit& kit) {
     RollingBoulder(body, kit, 12, 200);
     GameObject& props = LoosePart(body, "Props");
     for (float theta : {-35.0f, 35.0f}) SwingingBlock(props, kit, theta, 90, 10, 2.0f);
-    ShieldPickup(props, kit, OnWall(0, kFloor - 6, 110));
+    ShieldPickup(props, kit, OnWall(0, kFloor - 6, 75));
 }
 
 void SlammerAndIce(GameObject& body, const ObstacleKit& kit) {
     SlammingDoors(body, kit);
     GameObject& props = LoosePart(body, "Props");
     FallingIce(props, kit);
-    GoldNugget(props, kit, OnWall(0, kFloor - 8, 100));
+    GoldNugget(props, kit, OnWall(0, kFloor - 8, 90));
 }
 
 using Builder = void (*)(GameObject& body, const ObstacleKit& kit);
