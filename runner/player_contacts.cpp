@@ -52,7 +52,10 @@ void PlayerController::OnTriggerEnter(GameObject& other) {
         if (GameObject* parent = other.transform().parent()) {
             const WallController* wall = parent->GetComponent<WallController>();
             const int n = wall ? wall->Rings : 0;
-            LoseRings(TotalRings() < n ? n : 5);
+            const int cost = TotalRings() < n ? n : 5;
+            // A wall the runner cannot pay ends the run: the round-over screen says why.
+            if (cost > TotalRings()) archon.UIController().NoteWallLoss(cost, TotalRings());
+            LoseRings(cost);
         }
     } else if (other.CompareTag(tags::kSmash) && JumpTime > 0 && !AllowDash) {
         PlayClip(eClip::Glass);  // broken by the dash: free

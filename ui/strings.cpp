@@ -16,10 +16,23 @@ const std::vector<Strings::LString> Strings::EN = {
     {"M_INST2", "Swipe Up To Jump"},
     {"M_INST3", "Swipe Again To Dash"},
     {"BUY_SKIN", "Buy for %1 rings"},
+    // Why a run ended at a wall: %1 = the rings it took, %2 = the rings held.
+    {"WALL_LOSS", "Not enough rings"},
+    {"WALL_COST", "Needed %1, held %2"},
 };
-const std::vector<Strings::LString> Strings::PT = {};
-const std::vector<Strings::LString> Strings::ES = {};
-const std::vector<Strings::LString> Strings::FR = {};
+// Translated as far as they go; every other id falls back to the English entry.
+const std::vector<Strings::LString> Strings::PT = {
+    {"WALL_LOSS", "An\u00e9is insuficientes"},
+    {"WALL_COST", "Precisava %1, tinha %2"},
+};
+const std::vector<Strings::LString> Strings::ES = {
+    {"WALL_LOSS", "Anillos insuficientes"},
+    {"WALL_COST", "Necesitabas %1, ten\u00edas %2"},
+};
+const std::vector<Strings::LString> Strings::FR = {
+    {"WALL_LOSS", "Pas assez d'anneaux"},
+    {"WALL_COST", "Il fallait %1, tu avais %2"},
+};
 
 namespace {
 

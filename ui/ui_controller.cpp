@@ -94,6 +94,11 @@ void UIController::Update() {
     // The round-over screen takes input from the frame after the one it came up in.
     if (!round_over_input_ && engine().time().frameCount > round_over_frame_)
         SetRoundOverInput(true);
+    // The bonus bricks rise through the top of the picture: only the pause button and the
+    // balance stay over them.
+    if (Archon::Exists())
+        if (const PlayerController* runner = Archon::Instance().GameManager().PlayerController.get())
+            Show(HudRunParts, !runner->IsWinSequence());
 }
 
 void UIController::ShowTutorials() {
@@ -151,12 +156,14 @@ void UIController::RemapRefs(const CloneMap& map) {
                                &Tut1,
                                &Tut2,
                                &PausedPanel,
+                               &HudRunParts,
                                &CurrentCharacter})
         map.Remap(*r);
     for (Ref<UiText>* r :
          {&OwnedRingsText, &BuyButtonText, &DistanceText, &RingsText, &RoundText, &MessageText,
           &TravelledText, &SettingsText, &LevelSelectText, &D_Instructions, &M_Instructions,
-          &RingsMultiplier, &GameResult, &RingsWon, &Tut1Text, &Tut2Text, &Tut3Text})
+          &RingsMultiplier, &GameResult, &RingsWon, &Tut1Text, &Tut2Text, &Tut3Text,
+          &LossReason, &LossCost})
         map.Remap(*r);
     for (Ref<UiButton>& b : LevelPageButtons) map.Remap(b);
     map.Remap(QualitySlider);

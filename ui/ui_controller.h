@@ -20,6 +20,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ class UIController : public ComponentOf<UIController> {
     Ref<GameObject> Tut1, Tut2;
     // Our own: the dimmed panel shown over the HUD while the pause button holds the game.
     Ref<GameObject> PausedPanel;
+    // Our own: the HUD's parts that serve only while running (settings, level, progress bar,
+    // distance, rings, jump), put away while the runner rises in front of the bonus bricks.
+    Ref<GameObject> HudRunParts;
+    // Our own: why a run was lost at a wall (the round-over screen after a loss).
+    Ref<UiText> LossReason, LossCost;
 
     // Main menu, timed panels, tutorial hints.
     void ShowTutorials();
@@ -104,6 +110,9 @@ class UIController : public ComponentOf<UIController> {
     void SpawnUICoin(const Vec3& start_pos);
 
     // Round-over screen.
+    // The runner is about to lose the run at a wall it cannot pay: `cost` rings asked,
+    // `held` rings held. The round-over screen that follows says so.
+    void NoteWallLoss(int cost, int held);
     void ShowGameOver(bool success);
     void HideRoundOver();
     bool IsRoundOverVisible() const;
@@ -157,6 +166,11 @@ class UIController : public ComponentOf<UIController> {
     int CurrentSkin = 0;
     std::array<int, kSkinSlots> SkinCosts = kSkinCosts;
     int SkinEntryScreen = 0;
+
+    struct WallLoss {
+        int cost = 0, held = 0;
+    };
+    std::optional<WallLoss> wall_loss_;  // noted by the runner, read by ShowGameOver
 
     long round_over_frame_ = -1;  // the frame the round-over screen came up in
     bool round_over_input_ = true;

@@ -5,6 +5,7 @@
 // step, before the frame's keys and touches are read); its buttons and keys, and the
 // runner's Space restart, then take input only from the next frame on: the player always
 // sees the result before anything can restart the level.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "ui/ui_controller.h"
 
 namespace tr {
+
+void UIController::NoteWallLoss(int cost, int held) { wall_loss_ = WallLoss{cost, held}; }
 
 void UIController::ShowGameOver(bool success) {
     Show(Stats, false);
@@ -43,6 +46,14 @@ void UIController::ShowGameOver(bool success) {
         Show(ExtraRingsButton, false);
         SetText(GameResult, Strings::Get("LOSE"));
     }
+    // After a loss at a wall, why: the rings it asked and the rings held. Any other end
+    // leaves the two lines blank.
+    const std::optional<WallLoss> wall = success ? std::nullopt : wall_loss_;
+    wall_loss_.reset();
+    SetText(LossReason, wall ? Strings::Get("WALL_LOSS") : std::string());
+    SetText(LossCost, wall ? Strings::Get("WALL_COST", std::to_string(wall->cost),
+                                          std::to_string(wall->held))
+                           : std::string());
     // Enter and the pad's A take the way on that shows.
     if (UiScreen* keys = RoundOver ? RoundOver->GetComponent<UiScreen>() : nullptr) {
         const GameObject* way_on = (success ? NextLevelButton : RestartButton).get();

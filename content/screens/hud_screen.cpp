@@ -19,7 +19,7 @@ constexpr Vec4 kBar{0.1f, 0.12f, 0.3f, 0.85f};
 GameObject& Hint(GameObject& hud, const char* name, float height) {
     constexpr Vec4 kHintCard{0.05f, 0.06f, 0.16f, 0.6f};
     GameObject& card =
-        screens::Card(hud, name, {.anchor = {0.5f, 0.67f}, .size = {960, height}}, kHintCard);
+        screens::Card(hud, name, {.anchor = {0.5f, 0.62f}, .size = {960, height}}, kHintCard);
     card.SetActive(false);
     return card;
 }
@@ -46,39 +46,49 @@ void BuildHud(GameObject& ui, UIController& c) {
     screen.arrowFocus = false;
     screen.modal = false;
 
+    // Top row: pause and settings at the left, the ring balance (built over every screen) at
+    // the right.
     UiButton& pause = screens::IconButton(
         hud, "Pause", {.anchor = {0, 1}, .position = {40, -40}, .size = {160, 160}}, Icon::Pause,
         [&c] { c.PausePressed(); });
+    // All but the pause button serve only while running: the controller puts them away
+    // while the runner rises in front of the bonus bricks.
+    GameObject& readout = ui::StretchedNode(hud, "RunParts");
+    c.HudRunParts = Ref<GameObject>(&readout);
     UiButton& settings = screens::IconButton(
-        hud, "Settings", {.anchor = {0, 1}, .position = {230, -40}, .size = {160, 160}},
+        readout, "Settings", {.anchor = {0, 1}, .position = {230, -40}, .size = {160, 160}},
         Icon::Settings, [&c] { c.SettingsPressed(); });
 
+    // Below the top row, one line each: the level (wide enough for ten digits), the progress
+    // bar, the distance and the run's rings.
+    c.RoundText = Ref<UiText>(&screens::Text(
+        readout, "RoundText", {.anchor = {0.5f, 1}, .position = {0, -215}, .size = {1000, 90}}, "",
+        screens::kBalanceSize));
+
     GameObject& bar =
-        ui::Panel(hud, "Progress", {.anchor = {0.5f, 1}, .position = {0, -250}, .size = {1024, 36}},
-                  kBar, 18)
+        ui::Panel(readout, "Progress",
+                  {.anchor = {0.5f, 1}, .position = {0, -345}, .size = {1024, 36}}, kBar, 18)
             .gameObject();
     // The marker's x is set from the distance: -512 at the start, +512 at the track's end.
-    c.Ship = Ref<GameObject>(&IconImage(bar, "Ship", {.position = {-512, 0}, .size = {110, 110}},
+    c.Ship = Ref<GameObject>(&IconImage(bar, "Ship", {.position = {-512, 0}, .size = {56, 56}},
                                         Icon::Runner, screens::kGold)
                                   .gameObject());
 
-    const float row = -360;
+    const float row = -425;
     c.DistanceText = Ref<UiText>(&screens::Text(
-        hud, "DistanceText", {.anchor = {0, 1}, .position = {40, row}, .size = {340, 110}}, "0m",
-        screens::kLabelSize, screens::kWhite, TextAlign::Left));
-    c.RoundText = Ref<UiText>(&screens::Text(
-        hud, "RoundText", {.anchor = {0.5f, 1}, .position = {0, row}, .size = {420, 110}}, ""));
-    IconImage(hud, "RingIcon", {.anchor = {1, 1}, .position = {-250, row - 15}, .size = {80, 80}},
-              Icon::Ring, screens::kGold);
-    c.RingsText = Ref<UiText>(&screens::Text(
-        hud, "RingsText", {.anchor = {1, 1}, .position = {-40, row}, .size = {210, 110}}, "x0",
-        screens::kLabelSize, screens::kGold, TextAlign::Left));
+        readout, "DistanceText", {.anchor = {0, 1}, .position = {40, row}, .size = {380, 100}},
+        "0m", screens::kLabelSize, screens::kWhite, TextAlign::Left));
     c.TravelledText = Ref<UiText>(&screens::Text(
-        hud, "TravelledText", {.anchor = {0.5f, 1}, .position = {0, row - 110}, .size = {600, 80}},
+        readout, "TravelledText", {.anchor = {0.5f, 1}, .position = {0, row}, .size = {200, 100}},
         "", screens::kSmallSize));
+    c.RingsText = Ref<UiText>(&screens::Text(
+        readout, "RingsText", {.anchor = {1, 1}, .position = {-40, row}, .size = {300, 100}}, "x0",
+        screens::kLabelSize, screens::kGold, TextAlign::Left));
+    IconImage(readout, "RingIcon", {.anchor = {1, 1}, .position = {-350, row - 10}, .size = {80, 80}},
+              Icon::Ring, screens::kGold);
 
     UiButton& jump = screens::IconButton(
-        hud, "Jump", {.anchor = {1, 0}, .position = {-60, 90}, .size = {250, 250}}, Icon::Jump,
+        readout, "Jump", {.anchor = {1, 0}, .position = {-60, 90}, .size = {250, 250}}, Icon::Jump,
         [&c] { c.Spin180Pressed(); });
 
     GameObject& tut1 = Hint(hud, "Tut1", 170);

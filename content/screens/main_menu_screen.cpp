@@ -11,15 +11,26 @@ namespace {
 
 constexpr Vec4 kSpark{0.45f, 0.95f, 1.0f, 0.85f};
 
+// From the top of the screen down: the title, the instructions, then the runner of the menu
+// course (in the lower middle of the picture at every shape of screen, from about 0.27 to
+// 0.5 of the height), and the buttons below it.
+constexpr float kTitleAt = 0.81f;
+constexpr float kInstructionsAt = 0.66f;
+constexpr float kPlayAt = 0.19f;
+constexpr float kRowAt = 0.07f;
+
 // Bright streaks above and below the title, shown and hidden with the menu.
 GameObject& BuildElectricity(GameObject& menu) {
     GameObject& glow = ui::StretchedNode(menu, "ElectricityEffect");
+    // Offsets from the title's centre; its letters reach about 45 units up and down.
     const struct {
         Vec2 position, size;
     } streaks[] = {{{-250, 130}, {380, 10}}, {{170, 150}, {460, 8}},   {{-30, 112}, {140, 6}},
                    {{230, -125}, {380, 10}}, {{-190, -145}, {460, 8}}, {{40, -107}, {140, 6}}};
     for (const auto& s : streaks)
-        ui::Panel(glow, "Streak", {.anchor = {0.5f, 0.78f}, .position = s.position, .size = s.size},
+        ui::Panel(glow, "Streak",
+                  {.anchor = {0.5f, kTitleAt}, .position = s.position, .size = s.size,
+                   .pivot = {0.5f, 0.5f}},
                   kSpark, 4);
     return glow;
 }
@@ -32,12 +43,19 @@ void BuildMainMenu(GameObject& ui, UIController& c) {
     // Inside the menu, so that nothing that hides the menu leaves the streaks behind.
     c.ElectricityEffect = Ref<GameObject>(&BuildElectricity(menu));
     // The game's name is its logo, the same in every language.
-    screens::Text(menu, "Title", {.anchor = {0.5f, 0.78f}, .size = {1040, 200}}, "TUNNEL RUNNER",
-                  116, screens::kGold);
+    screens::Text(menu, "Title",
+                  {.anchor = {0.5f, kTitleAt}, .size = {1040, 200}, .pivot = {0.5f, 0.5f}},
+                  "TUNNEL RUNNER", 116, screens::kGold);
+
+    // The touch instructions show on every platform; the alternative stays hidden.
+    const UiPlacement instructions{
+        .anchor = {0.5f, kInstructionsAt}, .size = {1000, 120}, .pivot = {0.5f, 0.5f}};
+    c.M_Instructions = Ref<UiText>(&screens::Text(menu, "M_Instructions", instructions, ""));
+    c.D_Instructions = Ref<UiText>(&screens::Text(menu, "D_Instructions", instructions, ""));
 
     UiButton& play = screens::IconButton(
-        menu, "Play", {.anchor = {0.5f, 0.52f}, .size = {600, 260}}, Icon::Play,
-        [&c] { c.PlayPressed(); }, screens::kGreen);
+        menu, "Play", {.anchor = {0.5f, kPlayAt}, .size = {600, 220}, .pivot = {0.5f, 0.5f}},
+        Icon::Play, [&c] { c.PlayPressed(); }, screens::kGreen);
     const struct {
         const char* name;
         Icon icon;
@@ -48,15 +66,16 @@ void BuildMainMenu(GameObject& ui, UIController& c) {
                {"Settings", Icon::Settings, 340, [&c] { c.SettingsPressed(); }}};
     for (const auto& b : row)
         screens::IconButton(menu, b.name,
-                            {.anchor = {0.5f, 0.34f}, .position = {b.x, 0}, .size = {300, 220}},
+                            {.anchor = {0.5f, kRowAt}, .position = {b.x, 0}, .size = {300, 190},
+                             .pivot = {0.5f, 0.5f}},
                             b.icon, b.on_click);
 
-    // The touch instructions show on every platform; the alternative stays hidden.
-    const UiPlacement instructions{.anchor = {0.5f, 0.2f}, .size = {1000, 120}};
-    c.M_Instructions = Ref<UiText>(&screens::Text(menu, "M_Instructions", instructions, ""));
-    c.D_Instructions = Ref<UiText>(&screens::Text(menu, "D_Instructions", instructions, ""));
-    c.DebugText = Ref<UiText>(&screens::Text(
-        menu, "DebugText", {.anchor = {0.5f, 0.05f}, .size = {1000, 80}}, "", screens::kSmallSize));
+    // Nothing writes it; it stays in the top left corner, clear of the balance.
+    c.DebugText = Ref<UiText>(&screens::Text(menu, "DebugText",
+                                             {.anchor = {0, 1}, .position = {40, -40},
+                                              .size = {300, 80}},
+                                             "", screens::kSmallSize, screens::kWhite,
+                                             TextAlign::Left));
 
     screen.defaultButton = Ref<UiSelectable>(&play);
     c.MainMenu = Ref<GameObject>(&menu);

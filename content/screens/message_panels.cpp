@@ -16,8 +16,10 @@ void BuildMessagePanels(GameObject& ui, UIController& c) {
     message.SetActive(false);
     c.MessagePanel = Ref<GameObject>(&message);
 
+    // Over the main menu's own "Swipe To Move" line, so that it does not show twice.
     GameObject& instructions =
-        screens::Card(ui, "InstructionsPanel", {.anchor = {0.5f, 0.5f}, .size = {960, 460}});
+        screens::Card(ui, "InstructionsPanel", {.anchor = {0.5f, 0.66f}, .size = {960, 440}},
+                      screens::kSolidCard);
     const char* const lines[] = {"M_INST1", "M_INST2", "M_INST3"};
     for (int i = 0; i < 3; ++i)
         screens::Text(instructions, "Line",
@@ -34,14 +36,16 @@ void BuildMessagePanels(GameObject& ui, UIController& c) {
     error.SetActive(false);
 }
 
+// "1250x" then the ring: the number keeps to the right, next to its icon, and the widest
+// balance (ten digits) still fits left of it.
 void BuildBalance(GameObject& ui, UIController& c) {
     GameObject& balance =
-        ui::Node(ui, "Balance", {.anchor = {1, 1}, .position = {-40, -40}, .size = {470, 150}});
-    IconImage(balance, "RingIcon", {.anchor = {0, 0.5f}, .size = {110, 110}}, Icon::Ring,
+        ui::Node(ui, "Balance", {.anchor = {1, 1}, .position = {-40, -40}, .size = {640, 160}});
+    IconImage(balance, "RingIcon", {.anchor = {1, 0.5f}, .size = {100, 100}}, Icon::Ring,
               screens::kGold);
-    c.OwnedRingsText = Ref<UiText>(
-        &screens::Text(balance, "OwnedRingsText", {.anchor = {1, 0.5f}, .size = {340, 130}}, "0x",
-                       screens::kLabelSize, screens::kGold, TextAlign::Left));
+    c.OwnedRingsText = Ref<UiText>(&screens::Text(
+        balance, "OwnedRingsText", {.anchor = {1, 0.5f}, .position = {-120, 0}, .size = {520, 130}},
+        "0x", screens::kBalanceSize, screens::kGold, TextAlign::Right));
 }
 
 }  // namespace tr

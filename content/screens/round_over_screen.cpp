@@ -1,5 +1,6 @@
 // The round-over screen over the finished course: the result, the rings won, and the ways
-// on. After a win: the next level and the double-rings button; after a loss: restart. Both:
+// on. After a win: the next level and the double-rings button; after a loss: restart (and,
+// after a wall the runner could not pay, the rings it asked and the rings held). Both:
 // the level select and the skin shop. Enter or A takes the way on; Esc or B goes to the
 // level select; Space (the runner's key) plays the level again.
 #include "content/screens/screens.h"
@@ -13,7 +14,9 @@ void BuildRoundOver(GameObject& ui, UIController& c) {
     UiScreen& screen = ui::ScreenNode(ui, "RoundOver");
     GameObject& over = screen.gameObject();
     screens::Backdrop(over);
-    GameObject& card = screens::Card(over, "Card", {.anchor = {0.5f, 0.5f}, .size = {960, 1360}});
+    // Solid: the bonus bricks' big labels stand right behind it after a win.
+    GameObject& card = screens::Card(over, "Card", {.anchor = {0.5f, 0.5f}, .size = {960, 1360}},
+                                     screens::kSolidCard);
 
     c.GameResult = Ref<UiText>(&screens::Text(
         card, "GameResult", {.anchor = {0.5f, 1}, .position = {0, -60}, .size = {920, 170}}, "",
@@ -44,6 +47,14 @@ void BuildRoundOver(GameObject& ui, UIController& c) {
         &screens::Text(extra.gameObject(), "RingsMultiplier",
                        {.anchor = {0.5f, 0.5f}, .position = {70, 0}, .size = {220, 150}}, "x2",
                        screens::kHeadingSize, screens::kInk));
+
+    // After a loss at a wall, where the double-rings button stands after a win: why.
+    c.LossReason = Ref<UiText>(&screens::Text(
+        card, "LossReason", {.anchor = {0.5f, 0.5f}, .position = {0, -170}, .size = {900, 100}},
+        "", screens::kLabelSize, screens::kGold));
+    c.LossCost = Ref<UiText>(&screens::Text(
+        card, "LossCost", {.anchor = {0.5f, 0.5f}, .position = {0, -275}, .size = {900, 90}}, "",
+        screens::kSmallSize));
 
     UiButton& levels = screens::IconButton(
         card, "LevelSelect", {.anchor = {0.5f, 0}, .position = {-180, 70}, .size = {300, 200}},

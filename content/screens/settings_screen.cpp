@@ -16,7 +16,7 @@ namespace {
 UiButton& Switch(GameObject& card, const char* name, float x, Icon on, Icon off,
                  Ref<GameObject>& on_icon, Ref<GameObject>& off_icon,
                  std::function<void()> toggle) {
-    UiButton& button = ui::Button(card, name, {.position = {x, 200}, .size = {320, 260}}, "",
+    UiButton& button = ui::Button(card, name, {.position = {x, 120}, .size = {320, 240}}, "",
                                   std::move(toggle), {.color = screens::kBlue, .cornerRadius = 40});
     const UiPlacement icon{.size = {180, 180}};
     on_icon = Ref<GameObject>(&IconImage(button.gameObject(), "On", icon, on).gameObject());
@@ -30,9 +30,10 @@ void BuildSettings(GameObject& ui, UIController& c) {
     UiScreen& screen = ui::ScreenNode(ui, "SettingsPanel");
     GameObject& panel = screen.gameObject();
     screens::Backdrop(panel);
-    GameObject& card = screens::Card(panel, "Card", {.size = {920, 1100}});
+    // Short enough to leave the HUD's lines above it clear when opened during a level.
+    GameObject& card = screens::Card(panel, "Card", {.size = {920, 860}}, screens::kSolidCard);
     c.SettingsText = Ref<UiText>(&screens::Text(
-        card, "SettingsText", {.anchor = {0.5f, 1}, .position = {0, -50}, .size = {880, 150}},
+        card, "SettingsText", {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {880, 130}},
         Strings::Get("SETTINGS"), screens::kHeadingSize, screens::kGold));
 
     Switch(card, "Sound", -190, Icon::SoundOn, Icon::SoundOff, c.SoundOnIcon, c.SoundOffIcon,
@@ -42,18 +43,18 @@ void BuildSettings(GameObject& ui, UIController& c) {
 
     // Quality 0 (left) to 3 (right); the level is the value truncated.
     UiSlider& quality = ui::Slider(
-        card, "QualitySlider", {.position = {0, -110}, .size = {700, 130}}, 0,
+        card, "QualitySlider", {.position = {0, -80}, .size = {700, 130}}, 0,
         float(AppSettings::kQualityLevels - 1), [&c](float) { c.ChangedQualitySettings(); },
         {.trackHeight = 30, .handleSize = 100});
     quality.keyStep = 1;
     for (int level = 0; level < AppSettings::kQualityLevels; ++level)
         ui::Panel(card, "Tick",
-                  {.position = {-350 + 700.0f * float(level) / 3, -200}, .size = {18, 40}},
+                  {.position = {-350 + 700.0f * float(level) / 3, -165}, .size = {18, 40}},
                   screens::kWhite, 9);
     c.QualitySlider = Ref<UiSlider>(&quality);
 
     UiButton& back = screens::IconButton(
-        card, "Back", {.anchor = {0.5f, 0}, .position = {0, 70}, .size = {320, 190}}, Icon::Back,
+        card, "Back", {.anchor = {0.5f, 0}, .position = {0, 50}, .size = {320, 170}}, Icon::Back,
         [&c] { c.BackFromSettingsPressed(); }, screens::kGreen);
     screen.defaultButton = Ref<UiSelectable>(&back);
     screen.onBack = back.onClick;

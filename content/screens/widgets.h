@@ -14,6 +14,7 @@ inline constexpr Vec4 kWhite{1, 1, 1, 1};
 inline constexpr Vec4 kGold{1.0f, 0.84f, 0.22f, 1};
 inline constexpr Vec4 kInk{0.06f, 0.05f, 0.12f, 1};         // text on light buttons
 inline constexpr Vec4 kCard{0.05f, 0.06f, 0.16f, 0.9f};     // panels behind text
+inline constexpr Vec4 kSolidCard{0.05f, 0.06f, 0.16f, 1};   // over busy pictures (bricks)
 inline constexpr Vec4 kDim{0.0f, 0.0f, 0.04f, 0.6f};        // over a frozen game
 inline constexpr Vec4 kBlue{0.13f, 0.38f, 0.92f, 1};        // ordinary buttons
 inline constexpr Vec4 kGreen{0.12f, 0.68f, 0.3f, 1};        // the way on
@@ -23,6 +24,7 @@ inline constexpr float kTitleSize = 132;
 inline constexpr float kHeadingSize = 96;
 inline constexpr float kLabelSize = 76;
 inline constexpr float kSmallSize = 60;
+inline constexpr float kBalanceSize = 64;  // ten digits fit the top right corner
 inline constexpr float kMinButton = 120;
 
 // A button showing `icon` on a coloured face.

@@ -63,10 +63,10 @@ TEST_F(MenuScreens, EachScreenShowsItsWidgets) {
         float x0, y0, x1, y1;  // where its telling colour must show
         Vec3 colour;
     } cases[] = {
-        {"main-menu", [](MenuScreens&) {}, 0.3f, 0.47f, 0.7f, 0.57f, kGreen},
+        {"main-menu", [](MenuScreens&) {}, 0.3f, 0.15f, 0.7f, 0.23f, kGreen},
         {"level-select", [](MenuScreens& t) { t.ui().SelectLevelPressed(); }, 0.1f, 0.65f, 0.9f,
          0.8f, kBlue},
-        {"settings", [](MenuScreens& t) { t.ui().SettingsPressed(); }, 0.35f, 0.2f, 0.65f, 0.3f,
+        {"settings", [](MenuScreens& t) { t.ui().SettingsPressed(); }, 0.35f, 0.31f, 0.65f, 0.38f,
          kGreen},
         {"hud",
          [](MenuScreens& t) {
@@ -89,6 +89,17 @@ TEST_F(MenuScreens, EachScreenShowsItsWidgets) {
              t.manager().GameOver(true);
          },
          0.25f, 0.36f, 0.75f, 0.44f, kButtonGold},
+        // Lost at a wall of 24 with 3 rings: why, in gold, where the double-rings button
+        // stands after a win.
+        {"round-over-wall",
+         [](MenuScreens& t) {
+             t.Play(1);
+             t.Frames(60);
+             t.ui().NoteWallLoss(24, 3);
+             t.manager().PlayerController->SetTotalRings(0);
+             t.manager().GameOver(false);
+         },
+         0.25f, 0.39f, 0.75f, 0.43f, kGold},
         {"skin-shop",
          [](MenuScreens& t) {
              t.ui().ShowSkins(true);
@@ -96,8 +107,8 @@ TEST_F(MenuScreens, EachScreenShowsItsWidgets) {
              t.ui().NextSkin();
          },
          0.15f, 0.09f, 0.85f, 0.16f, kButtonGold},
-        {"instructions", [](MenuScreens& t) { t.ui().ShowInstructions(); }, 0.1f, 0.44f, 0.9f,
-         0.56f, Vec3(0.05f, 0.06f, 0.16f)},
+        {"instructions", [](MenuScreens& t) { t.ui().ShowInstructions(); }, 0.1f, 0.58f, 0.9f,
+         0.74f, Vec3(0.05f, 0.06f, 0.16f)},
     };
     for (const auto& c : cases) {
         TearDown();  // a fresh game for each case
@@ -108,6 +119,15 @@ TEST_F(MenuScreens, EachScreenShowsItsWidgets) {
         EXPECT_GT(Near(p, c.x0, c.y0, c.x1, c.y1, c.colour), 200) << c.name;
         // The ring balance shows in the top right corner on every screen.
         EXPECT_GT(Near(p, 0.55f, 0.9f, 1.0f, 1.0f, kGold), 100) << c.name;
+        // The round-over card is solid: its bare margin shows nothing of the game behind.
+        if (std::string(c.name).rfind("round-over", 0) == 0) {
+            const int x0 = int(0.07f * kW), x1 = int(0.09f * kW);
+            const int y0 = int(0.2f * kH), y1 = int(0.8f * kH);
+            const Vec3 card(0.05f, 0.06f, 0.16f);
+            const int bare = p.Count(x0, y0, x1, y1,
+                                     [&](const Vec3& v) { return test::Near(v, card, 0.01f); });
+            EXPECT_EQ(bare, (x1 - x0) * (y1 - y0)) << c.name;
+        }
     }
 }
 

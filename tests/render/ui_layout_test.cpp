@@ -1,8 +1,29 @@
-// Where the screen layer's rectangles land on screens of different sizes.
+// Where the screen layer's rectangles land on screens of different sizes, and the game's own
+// screens laid out on three real screen shapes with the longest values they show: nothing
+// that draws covers anything else, no text runs out of its box or off the screen, the menu
+// leaves the runner in sight and the win rise leaves the bonus bricks clear.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/archon.h"
+#include "core/game_manager.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/font.h"
+#include "platform/game_object.h"
+#include "platform/mesh.h"
+#include "platform/physics.h"
 #include "platform/ui_layer.h"
+#include "platform/ui_widgets.h"
+#include "runner/bonus_brick_controller.h"
+#include "runner/player_controller.h"
+#include "tests/support/game_fixture.h"
+#include "track/tunnel_generator.h"
+#include "ui/ui_controller.h"
 
 namespace tr {
 namespace {
@@ -64,6 +85,292 @@ TEST(UiLayout, CanvasScaleBlendsWidthAndHeight) {
     EXPECT_FLOAT_EQ(canvas.ScaleFor(wide), 1.0f);
     canvas.match = 0.5f;
     EXPECT_NEAR(canvas.ScaleFor(wide), std::sqrt(2.0f), 1e-5f);
+}
+
+// ---- The game's screens -------------------------------------------------------------------
+
+// One thing the screen layer draws, in screen pixels: an image's rectangle or a text's ink.
+struct Drawn {
+    const GameObject* obj = nullptr;
+    std::string name;
+    ScreenRect box;   // what shows
+    ScreenRect rect;  // its layout rectangle
+    bool text = false;
+    float alpha = 1;  // of an image
+    const GameObject* control = nullptr;  // the button or slider it belongs to
+};
+
+// The nearest object from `obj` up that is a control (a button or a slider).
+const GameObject* ControlOf(const GameObject& obj) {
+    for (const GameObject* o = &obj; o; o = o->transform().parent())
+        if (o->GetComponent<UiSelectable>()) return o;
+    return nullptr;
+}
+
+bool Intersect(const ScreenRect& a, const ScreenRect& b, float slack = 0.5f) {
+    return a.min.x < b.max.x - slack && b.min.x < a.max.x - slack && a.min.y < b.max.y - slack &&
+           b.min.y < a.max.y - slack;
+}
+
+bool Inside(const ScreenRect& inner, const ScreenRect& outer, float slack = 0.5f) {
+    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
+           inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
+}
+
+bool IsAncestor(const GameObject* above, const GameObject* obj) {
+    for (const GameObject* o = obj->transform().parent(); o; o = o->transform().parent())
+        if (o == above) return true;
+    return false;
+}
+
+std::string Describe(const ScreenRect& r) {
+    char line[96];
+    std::snprintf(line, sizeof line, "[%.0f..%.0f x %.0f..%.0f]", double(r.min.x),
+                  double(r.max.x), double(r.min.y), double(r.max.y));
+    return line;
+}
+
+// Where a label's letters land in its rectangle: capitals from the baseline up, descenders
+// below the last line, the outline all round.
+ScreenRect Ink(const UiText& t, const ScreenRect& r, float scale) {
+    const Font& font = *Font::Default();
+    const float em = t.fontSize * scale;
+    const float w = font.MeasureWidth(t.text, t.style) * em;
+    const int lines = font.LineCount(t.text);
+    const float cap = font.capHeight() * em;
+    const float block = cap + float(lines - 1) * font.lineHeight() * em;
+    float top = r.max.y;
+    if (t.valign == TextVAlign::Middle) top = r.center().y + block * 0.5f;
+    if (t.valign == TextVAlign::Bottom) top = r.min.y + block;
+    const float bottom = top - block + font.descent() * em;
+    float left = r.min.x;
+    if (t.align == TextAlign::Center) left = r.center().x - w * 0.5f;
+    if (t.align == TextAlign::Right) left = r.max.x - w;
+    const float outline = t.outlineColor.w > 0 ? t.outlineWidth * em : 0;
+    return {Vec2(left - outline, bottom - outline), Vec2(left + w + outline, top + outline)};
+}
+
+// Everything the screen layer under `root` draws now, in drawing order.
+void Collect(const GameObject& obj, const Screen& screen, float scale, std::vector<Drawn>& out) {
+    if (!obj.activeSelf()) return;
+    if (const UiRect* rect = obj.GetComponent<UiRect>()) {
+        const ScreenRect r = UiLayout::Resolve(*rect, screen);
+        const ScreenRect whole{Vec2(0), Vec2(float(screen.width), float(screen.height))};
+        const UiImage* image = obj.GetComponent<UiImage>();
+        const float alpha = image ? image->color.w * image->tint.w : 0;
+        // A dim over the whole screen lies under a screen's widgets by design.
+        if (alpha > 0 && !Inside(whole, r, 1))
+            out.push_back({&obj, obj.name(), r, r, false, alpha, ControlOf(obj)});
+        const UiText* text = obj.GetComponent<UiText>();
+        if (text && !text->text.empty())
+            out.push_back({&obj, obj.name() + " \"" + text->text + "\"", Ink(*text, r, scale), r,
+                           true, 1, ControlOf(obj)});
+    }
+    for (const auto& child : obj.transform().children()) Collect(*child, screen, scale, out);
+}
+
+// The on-screen box of the meshes under `obj`, seen by `camera` (empty when none is in front).
+std::optional<ScreenRect> MeshBox(const GameObject& obj, const Camera& camera) {
+    std::vector<MeshFilter*> filters;
+    obj.GetComponentsInChildren(filters, false);
+    std::optional<ScreenRect> box;
+    for (const MeshFilter* f : filters) {
+        if (!f->mesh || !f->gameObject().activeInHierarchy()) continue;
+        const Vec3 lo = f->mesh->boundsMin(), hi = f->mesh->boundsMax();
+        for (int k = 0; k < 8; ++k) {
+            const Vec3 corner((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z);
+            const Vec3 p = camera.WorldToScreenPoint(f->gameObject().transform().TransformPoint(corner));
+            if (p.z <= camera.nearClip) continue;
+            const Vec2 q(p.x, p.y);
+            if (!box) box = ScreenRect{q, q};
+            box->min = glm::min(box->min, q);
+            box->max = glm::max(box->max, q);
+        }
+    }
+    return box;
+}
+
+struct ScreenSize {
+    int w, h;
+};
+constexpr ScreenSize kSizes[] = {{720, 1280}, {1080, 2340}, {1280, 720}};
+
+class ScreenLayout : public test::GameFixture {
+  protected:
+    void BeforeScene() override { store->SetInt("Rings", 2147483647); }  // ten digits
+
+    // The game on a screen of w x h pixels, a second into the menu course.
+    void Size(int w, int h) {
+        engine->screen() = Screen{w, h, 1.0f};
+        for (Camera* camera : Cameras()) {
+            camera->pixelWidth = w;
+            camera->pixelHeight = h;
+        }
+        Frames(60);
+    }
+    std::vector<Camera*> Cameras() {
+        std::vector<Camera*> cameras;
+        engine->scene().FindObjectsOfType(cameras, true);
+        return cameras;
+    }
+    UIController& ui() { return Archon::Instance().UIController(); }
+    PlayerController& runner() { return *manager().PlayerController; }
+    void Play(int level) {
+        runner().gameObject().GetComponent<Rigidbody>()->enabled = false;  // no hits
+        ui().EnterLevel(level);
+        Frames(5);
+    }
+    std::vector<Drawn> Layer() {
+        const GameObject& root = ui().gameObject();
+        std::vector<Drawn> out;
+        Collect(root, engine->screen(), root.GetComponent<UiCanvas>()->ScaleFor(engine->screen()),
+                out);
+        return out;
+    }
+
+    // What shows on the screen now: each text inside its box and on the screen, each image on
+    // the screen, and no two things over each other, unless one holds the other (a label on
+    // its button) or a solid panel drawn later hides the first one whole.
+    void ExpectNothingOverlaps(const std::string& what) {
+        const Screen& screen = engine->screen();
+        const std::string where = what + " at " + std::to_string(screen.width) + "x" +
+                                  std::to_string(screen.height) + ": ";
+        const ScreenRect whole{Vec2(0), Vec2(float(screen.width), float(screen.height))};
+        std::vector<Drawn> layer = Layer();
+        ASSERT_FALSE(layer.empty()) << where;
+        std::vector<bool> hidden(layer.size(), false);
+        for (size_t i = 0; i < layer.size(); ++i)
+            for (size_t j = i + 1; j < layer.size(); ++j)
+                if (!layer[j].text && layer[j].alpha >= 0.95f && Inside(layer[i].box, layer[j].box) &&
+                    !IsAncestor(layer[i].obj, layer[j].obj))
+                    hidden[i] = true;
+        for (size_t i = 0; i < layer.size(); ++i) {
+            const Drawn& a = layer[i];
+            EXPECT_TRUE(Inside(a.box, whole)) << where << a.name << " is cut by the screen's edge "
+                                              << Describe(a.box);
+            if (a.text) {
+                EXPECT_LE(a.box.size().x, a.rect.size().x + 0.5f)
+                    << where << a.name << " runs out of its box " << Describe(a.rect);
+            }
+            if (hidden[i]) continue;
+            for (size_t j = i + 1; j < layer.size(); ++j) {
+                const Drawn& b = layer[j];
+                if (hidden[j] || IsAncestor(a.obj, b.obj) || IsAncestor(b.obj, a.obj)) continue;
+                if (a.control && a.control == b.control) continue;  // a slider's own parts
+                EXPECT_FALSE(Intersect(a.box, b.box))
+                    << where << a.name << " " << Describe(a.box) << " and " << b.name << " "
+                    << Describe(b.box) << " overlap";
+            }
+        }
+    }
+
+    // Each screen with the longest values it shows.
+    void ExpectEveryScreenClear() {
+        ExpectNothingOverlaps("main menu");
+        ui().ShowInstructions();
+        ExpectNothingOverlaps("instructions over the main menu");
+        Frames(250);  // the panel goes after 4 s
+        ui().SelectLevelPressed();
+        ui().PreviousLevelPagePressed();  // the last page: levels 981-1000
+        ExpectNothingOverlaps("level select");
+        ui().ShowLevelSelect(false);
+        ui().ShowMainMenu(true);
+        ui().SettingsPressed();
+        ExpectNothingOverlaps("settings");
+        ui().BackFromSettingsPressed();
+        ui().ShowSkins(true);
+        ui().PreviousSkin();  // the last skin, the dearest
+        ExpectNothingOverlaps("skin shop");
+        ui().ShowSkins(false);
+
+        Play(0);
+        const float finish = manager().TunnelGenerator->GetMaxDistance();
+        for (const float distance : {0.0f, finish}) {
+            // Seven-digit level, the longest track, four-digit rings.
+            ui().UpdateStats(9999, distance, finish, 1234567);
+            ExpectNothingOverlaps("HUD at " + std::to_string(int(distance)));
+        }
+        for (const Ref<GameObject>& hint : {ui().Tut1, ui().Tut2}) {
+            hint->SetActive(true);
+            ExpectNothingOverlaps("HUD with a hint");
+            hint->SetActive(false);
+        }
+        ui().PausePressed();
+        ExpectNothingOverlaps("paused");
+        ui().PausePressed();
+        ui().SettingsPressed();
+        ExpectNothingOverlaps("settings during a level");
+        ui().BackFromSettingsPressed();
+
+        runner().SetTotalRings(9999);
+        manager().GameOver(true);
+        ExpectNothingOverlaps("round-over after a win");
+        for (const char* language : {"en", "pt", "es", "fr"}) {
+            engine->settings().systemLanguage = language;
+            ui().RestartLevelPressed();
+            Frames(2);
+            ui().NoteWallLoss(999, 998);
+            runner().SetTotalRings(0);
+            manager().GameOver(false);
+            ExpectNothingOverlaps(std::string("round-over after a wall, ") + language);
+        }
+    }
+};
+
+TEST_F(ScreenLayout, NothingOverlapsOnThreeScreenShapes) {
+    for (const ScreenSize& s : kSizes) {
+        TearDown();  // a fresh game for each shape
+        SetUp();
+        Size(s.w, s.h);
+        ExpectEveryScreenClear();
+    }
+}
+
+TEST_F(ScreenLayout, TheMainMenuLeavesTheRunnerInSight) {
+    for (const ScreenSize& s : kSizes) {
+        TearDown();
+        SetUp();
+        Size(s.w, s.h);
+        for (int look = 0; look < 4; ++look, Frames(20)) {
+            const std::optional<ScreenRect> body =
+                MeshBox(runner().gameObject(), *Camera::Main(engine->scene()));
+            ASSERT_TRUE(body) << s.w << "x" << s.h;
+            for (const Drawn& d : Layer())
+                EXPECT_FALSE(Intersect(d.box, *body))
+                    << s.w << "x" << s.h << ": " << d.name << " " << Describe(d.box)
+                    << " covers the runner " << Describe(*body);
+        }
+    }
+}
+
+TEST_F(ScreenLayout, TheWinRiseLeavesTheBonusBricksClear) {
+    for (const ScreenSize& s : kSizes) {
+        TearDown();
+        SetUp();
+        Size(s.w, s.h);
+        manager().SetRings(12345);
+        Play(1);  // the first level's hints would still be up this early
+        runner().SetTotalRings(100);  // a high rise
+        // Just short of the last segment: the runner, starting from rest, reaches it soon.
+        runner().Distance = manager().TunnelGenerator->GetMaxDistance() - 130;
+        for (int i = 0; i < 240 && !runner().IsWinSequence(); ++i) Frames(1);
+        ASSERT_TRUE(runner().IsWinSequence()) << s.w << "x" << s.h;
+        // The HUD makes way from the next frame on (it updates before the runner does).
+        for (int look = 0; look < 5; ++look) {
+            Frames(look == 0 ? 1 : 30);
+            if (!runner().IsWinSequence()) break;
+            const ScreenRect whole{Vec2(0), Vec2(float(s.w), float(s.h))};
+            for (const Ref<BonusBrickController>& brick : runner().GetBonusBricks()) {
+                std::optional<ScreenRect> box =
+                    MeshBox(brick->gameObject(), *Camera::Main(engine->scene()));
+                if (!box || !Intersect(*box, whole)) continue;
+                for (const Drawn& d : Layer())
+                    EXPECT_FALSE(Intersect(d.box, *box))
+                        << s.w << "x" << s.h << ": " << d.name << " " << Describe(d.box)
+                        << " lies on a brick " << Describe(*box);
+            }
+        }
+    }
 }
 
 }  // namespace

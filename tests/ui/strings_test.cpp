@@ -28,6 +28,8 @@ TEST(Strings, GetFillsThePlaceholdersInOrder) {
         {"M_INST2", {}, {}, "Swipe Up To Jump"},
         {"M_INST3", {}, {}, "Swipe Again To Dash"},
         {"SETTINGS", {}, {}, "Settings"},
+        {"WALL_LOSS", {}, {}, "Not enough rings"},
+        {"WALL_COST", "12", "3", "Needed 12, held 3"},
         {"level", "5", {}, ""},  // ids are compared exactly
         {"NOPE", {}, {}, ""},
     };
@@ -49,9 +51,33 @@ TEST(Strings, EveryLanguageShowsEnglishWhereItsTableHasNoEntry) {
         EXPECT_EQ(Strings::GetIn(c.language, "WIN"), "YOU WON!") << c.language;
         EXPECT_EQ(Strings::GetIn(c.language, "NOPE"), "") << c.language;
     }
-    EXPECT_EQ(Strings::EN.size(), 8u);
+    EXPECT_EQ(Strings::EN.size(), 10u);
     EXPECT_EQ(Strings::EN[7].id, "BUY_SKIN");
-    EXPECT_TRUE(Strings::FR.empty() && Strings::ES.empty() && Strings::PT.empty());
+    // The other tables translate only why a run was lost at a wall.
+    for (const auto* table : {&Strings::FR, &Strings::ES, &Strings::PT}) {
+        ASSERT_EQ(table->size(), 2u);
+        EXPECT_EQ((*table)[0].id, "WALL_LOSS");
+        EXPECT_EQ((*table)[1].id, "WALL_COST");
+    }
+}
+
+TEST(Strings, AWallLossReadsInEachTranslatedLanguage) {
+    const struct {
+        const char* language;
+        const char* reason;
+        const char* cost;  // 12 needed, 3 held
+    } cases[] = {
+        {"en", "Not enough rings", "Needed 12, held 3"},
+        {"pt-BR", "An\u00e9is insuficientes", "Precisava 12, tinha 3"},
+        {"es", "Anillos insuficientes", "Necesitabas 12, ten\u00edas 3"},
+        {"fr", "Pas assez d'anneaux", "Il fallait 12, tu avais 3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Strings::GetIn(c.language, "WALL_LOSS"), c.reason) << c.language;
+        EXPECT_EQ(Strings::GetIn(c.language, "WALL_COST", "12", "3"), c.cost) << c.language;
+        // The rest of the screen stays in English.
+        EXPECT_EQ(Strings::GetIn(c.language, "LOSE"), "YOU LOST!") << c.language;
+    }
 }
 
 TEST(Strings, GetTakesTheSystemLanguageAndFallsBackToEnglish) {
