@@ -55,6 +55,11 @@ soak: build-asan
 fuzz: build-asan
 	@./scripts/fuzz build-asan/tunnel-runner $(or $(FRAMES),100000) $(or $(SEED),$$(date +%s))
 
+# The README's pictures, drawn by the game (docs/screenshots/): scripts/screenshots says which.
+.PHONY: screenshots
+screenshots: build build-asan
+	@./scripts/screenshots build/tunnel-runner build-asan/tests/tunnel_tests docs/screenshots
+
 clean:
 	rm -rf build build-asan build-bench build-web
 

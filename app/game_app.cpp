@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -88,6 +89,11 @@ void GameApp::Frame(float dt) {
     if (options_.level && !level_started_) {
         level_started_ = true;
         Archon::Instance().UIController().EnterLevel(LevelIndexFromShown(*options_.level));
+        // Further along the track, short of the finish (a picture of a stretch of course).
+        GameManager& manager = Archon::Instance().GameManager();
+        if (options_.startDistance && manager.TunnelGenerator && manager.PlayerController)
+            manager.PlayerController->Distance = std::min(
+                *options_.startDistance, manager.TunnelGenerator->GetMaxDistance() - 250.0f);
     }
     WatchRun();
 }

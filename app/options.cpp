@@ -125,6 +125,11 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
         ->type_name("SECONDS");
     app.add_option("--level", level_text, "start level N (1 is the first) instead of the menu")
         ->type_name("INT");
+    std::string start_text;
+    CLI::Option* start_distance =
+        app.add_option("--start-distance", start_text,
+                       "headless, with --level: start that far along the track (world units)")
+            ->type_name("UNITS");
     app.add_flag("--autoplay", out.autoplay, "the built-in pilot plays");
     app.add_option("--runs", runs_text, "stop after N runs have ended (won or lost)")
         ->type_name("INT");
@@ -218,6 +223,18 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
             ParseWhole(last_level_text, 1, std::numeric_limits<int>::max(), number);
         if (!why.empty()) return fail("--last-level: " + why);
         out.lastLevel = static_cast<int>(number);
+    }
+    if (start_distance->count() > 0) {
+        // Where a picture of the course is taken: the finish of the longest track is 16000.
+        char* end = nullptr;
+        const double d = std::strtod(start_text.c_str(), &end);
+        if (start_text.empty() || *end || std::isspace(static_cast<unsigned char>(start_text[0])) ||
+            !(d >= 0 && d <= 1e6))
+            return fail("--start-distance: expected a distance from 0 to 1000000, got '" +
+                        start_text + "'");
+        if (!out.headless || level_text.empty() || out.course)
+            return fail("--start-distance needs --headless and --level");
+        out.startDistance = static_cast<float>(d);
     }
     if (!runs_text.empty()) {
         const std::string why = ParseWhole(runs_text, 1, std::numeric_limits<long>::max(), number);

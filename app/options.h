@@ -15,6 +15,7 @@ struct Options {
     std::optional<long> frames;  // stop after this many frames
     float dt = 1.0f / 60.0f;     // fixed frame time of the headless run
     std::optional<int> level;    // as shown to the player: 1 is the first level
+    std::optional<float> startDistance;  // headless: the level starts this far along its track
     bool autoplay = false;
     std::optional<long> runs;  // stop after this many runs have ended (won or lost)
     std::optional<int> lastLevel;  // stop once a run of this level (as shown) has ended

@@ -152,5 +152,29 @@ TEST(Options, FuzzIsHeadlessFromItsSeed) {
     EXPECT_TRUE(q.options.headless);
 }
 
+TEST(Options, StartDistanceIsForHeadlessPicturesOfALevel) {
+    Parsed p = Parse({"--headless", "--level", "1", "--start-distance", "2925.5"});
+    ASSERT_FALSE(p.code) << p.err;
+    EXPECT_FLOAT_EQ(*p.options.startDistance, 2925.5f);
+    EXPECT_FALSE(Parse({"--headless", "--level", "1"}).options.startDistance);
+
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } rejected[] = {
+        {{"--level", "1", "--start-distance", "100"}, "needs --headless and --level"},
+        {{"--headless", "--start-distance", "100"}, "needs --headless and --level"},
+        {{"--headless", "--level", "1", "--start-distance", "-5"}, "from 0 to 1000000, got '-5'"},
+        {{"--headless", "--level", "1", "--start-distance", "nan"}, "from 0 to 1000000"},
+        {{"--headless", "--level", "1", "--start-distance", "12m"}, "from 0 to 1000000"},
+        {{"--headless", "--level", "1", "--start-distance", ""}, "from 0 to 1000000"},
+    };
+    for (const auto& r : rejected) {
+        const Parsed bad = Parse(r.args);
+        EXPECT_EQ(bad.code, 2) << r.says;
+        EXPECT_NE(bad.err.find(r.says), std::string::npos) << bad.err;
+    }
+}
+
 }  // namespace
 }  // namespace tr
