@@ -333,7 +333,9 @@ int MeshPass::DrawShadowCasters(const FrameContents& frame, const Mat4& light_vi
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
         draws_.push_back({m, gpu, &item.model, 0, gpu->indexCount, 0, false, false});
-        reach_.AddCaster(item.center, item.extent, map_size);
+        const Mesh& mesh = **item.mesh;
+        reach_.AddCaster(item.model, (mesh.boundsMin() + mesh.boundsMax()) * 0.5f,
+                         (mesh.boundsMax() - mesh.boundsMin()) * 0.5f, map_size);
     }
     if (draws_.empty()) return 0;
     std::sort(draws_.begin(), draws_.end(),

@@ -23,19 +23,30 @@ class ScreenSpan {
         }
         for (const auto& e : edges) AddEdge(clip[e[0]], clip[e[1]]);
     }
-    // A convex polygon, its corners in order round it.
+    // A convex polygon, its corners in order round it (at most kMaxCorners), cut to the
+    // view's frustum first, so that what lies outside the view does not widen the span.
+    static constexpr int kMaxCorners = 8;
     void AddPolygon(const Vec3* corners, int n) {
-        Vec4 first{}, prev{};
-        for (int i = 0; i < n; ++i) {
-            const Vec4 clip = view_proj_ * Vec4(corners[i], 1);
-            if (i == 0)
-                first = clip;
-            else
-                AddEdge(prev, clip);
-            if (InFront(clip)) Add(clip);
-            prev = clip;
+        Vec4 a[kMaxCorners + 5], b[kMaxCorners + 5];
+        n = std::min(n, kMaxCorners);
+        for (int i = 0; i < n; ++i) a[i] = view_proj_ * Vec4(corners[i], 1);
+        // The planes w + x, w - x, w + y, w - y and w + z, each kept at or above zero.
+        for (int plane = 0; plane < 5 && n > 0; ++plane) {
+            const auto side = [plane](const Vec4& v) {
+                const float along = plane < 2 ? v.x : plane < 4 ? v.y : v.z;
+                return v.w + (plane % 2 == 0 || plane == 4 ? along : -along);
+            };
+            int m = 0;
+            for (int i = 0; i < n; ++i) {
+                const Vec4 &p = a[i], &q = a[(i + 1) % n];
+                const float dp = side(p), dq = side(q);
+                if (dp >= 0) b[m++] = p;
+                if ((dp >= 0) != (dq >= 0)) b[m++] = p + (q - p) * (dp / (dp - dq));
+            }
+            n = m;
+            std::copy(b, b + m, a);
         }
-        if (n > 1) AddEdge(prev, first);
+        for (int i = 0; i < n; ++i) Add(a[i]);
     }
     // A pixel's margin all round, for rounding; clipped to the view.
     PixelRect Rect() const {
@@ -105,9 +116,10 @@ void ShadowReach::Begin(const Mat4& light_view_proj) {
     footprints_.clear();
 }
 
-void ShadowReach::AddCaster(const Vec3& center, const Vec3& extent, int map_size) {
+void ShadowReach::AddCaster(const Mat4& model, const Vec3& center, const Vec3& extent,
+                            int map_size) {
     Vec3 c, e;
-    TransformBox(light_view_proj_, center, extent, c, e);
+    TransformBox(light_view_proj_ * model, center, extent, c, e);
     const float margin = 4.0f / float(map_size);
     footprints_.push_back(
         Vec4(c.x - e.x - margin, c.y - e.y - margin, c.x + e.x + margin, c.y + e.y + margin));

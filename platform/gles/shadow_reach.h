@@ -24,8 +24,10 @@ class ShadowReach {
     // A new map seen through `light_view_proj` (world -> the sun's clip space); no casters.
     void Begin(const Mat4& light_view_proj);
     void Clear() { footprints_.clear(); }
-    // A caster's world box, widened by the lookups' filter of a `map_size` map.
-    void AddCaster(const Vec3& center, const Vec3& extent, int map_size);
+    // A caster's box in its own frame (center, extent) placed by `model`, widened by the
+    // lookups' filter of a `map_size` map. Turned with the caster, it lies closer round it in
+    // the map than its box in the world would.
+    void AddCaster(const Mat4& model, const Vec3& center, const Vec3& extent, int map_size);
     bool UnderCaster(const Vec3& center, const Vec3& extent) const;
     // The pixels of a `width` x `height` view where shadows can fall on a receiver: anywhere
     // in its world box (center, extent), or, when its triangles are known (world corners,
