@@ -9,8 +9,8 @@
 //   before gold, and the mixes 21 to 24.
 // Every pattern leaves a way through at track speed: round it on the wall, over it in a jump,
 // under it, or (a smash pane) through it in a dash.
-// Rewards lie less than 100 units along: the streaming destroys a pattern once the runner is
-// that far past its start, so a reward further on could never be taken.
+// Rewards lie at most 90 units along: the streaming destroys a pattern once the runner is
+// 100 units past its start, and a dashing runner covers almost 9 units a frame at 30 fps.
 
 #include "content/obstacle_kit.h"
 #include "content/shapes.h"
@@ -189,7 +189,7 @@ void SlidingDoors(GameObject& body, const ObstacleKit& kit) {
                   Vec3(16.0f * static_cast<float>(side), 0, 60), Vec3(0), kDoorSize);
         door.AddComponent<OpenController>().Amount = 30 * side;
     }
-    ShieldPickup(LoosePart(body, "Reward"), kit, OnWall(0, kFloor - 6, 100));
+    ShieldPickup(LoosePart(body, "Reward"), kit, OnWall(0, kFloor - 6, 90));
 }
 
 void TiltedOrbs(GameObject& body, const ObstacleKit& kit) {
@@ -221,7 +221,7 @@ void TreesAndStar(GameObject& body, const ObstacleKit& kit) {
 void PaneAndGold(GameObject& body, const ObstacleKit& kit) {
     // Steer round it at the wall, or jump, dash through and take the nugget behind.
     SmashPane(body, kit, Vec3(0, -17, 60), {56, 66, 3});
-    GoldNugget(LoosePart(body, "Reward"), kit, Vec3(0, -28, 100));
+    GoldNugget(LoosePart(body, "Reward"), kit, Vec3(0, -28, 90));
 }
 
 void Slalom(GameObject& body, const ObstacleKit& kit) {

@@ -1,7 +1,8 @@
 // The 12 ring patterns: lines, diagonals, arcs and zigzags of rings floating just above
 // the floor (pattern 7 floats high: it is collected with a jump). Each ring is an object
 // tagged "coin" with a sphere trigger, the pick-up component, its mesh on a child and a
-// spark burst for when it is taken.
+// spark burst for when it is taken. The last ring lies 90 units along, short of where the
+// streaming destroys the pattern (100 units past its start).
 #include <vector>
 
 #include "content/pickups.h"
@@ -38,28 +39,28 @@ std::vector<Spot> Layout(int pattern) {
         case 0:
             return Line(0, {20, 50, 80});
         case 1:
-            return Line(0, {10, 40, 70, 100});
+            return Line(0, {0, 30, 60, 90});
         case 2:
-            return Line(30, {10, 40, 70, 100});
+            return Line(30, {0, 30, 60, 90});
         case 3:
-            return Line(-30, {10, 40, 70, 100});
+            return Line(-30, {0, 30, 60, 90});
         case 4:
-            return {{-45, 10}, {-15, 40}, {15, 70}, {45, 100}};
+            return {{-45, 0}, {-15, 30}, {15, 60}, {45, 90}};
         case 5:
-            return {{45, 10}, {15, 40}, {-15, 70}, {-45, 100}};
+            return {{45, 0}, {15, 30}, {-15, 60}, {-45, 90}};
         case 6:
             return {{-30, 60}, {0, 60}, {30, 60}};
         case 7:
-            return Line(0, {10, 40, 70, 100});  // high
+            return Line(0, {0, 30, 60, 90});  // high
         case 8:
-            return Line(55, {10, 40, 70, 100});
+            return Line(55, {0, 30, 60, 90});
         case 9:
-            return Line(-55, {10, 40, 70, 100});
+            return Line(-55, {0, 30, 60, 90});
         case 10:
-            return {{-30, 0}, {0, 25}, {30, 50}, {0, 75}, {-30, 100}};
+            return {{-30, 0}, {0, 22.5f}, {30, 45}, {0, 67.5f}, {-30, 90}};
         default: {
-            std::vector<Spot> out = Line(-20, {10, 40, 70, 100});
-            for (const Spot& s : Line(20, {10, 40, 70, 100})) out.push_back(s);
+            std::vector<Spot> out = Line(-20, {0, 30, 60, 90});
+            for (const Spot& s : Line(20, {0, 30, 60, 90})) out.push_back(s);
             return out;
         }
     }

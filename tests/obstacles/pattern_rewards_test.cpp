@@ -1,6 +1,8 @@
-// Every ring, gold nugget and shield an obstacle pattern holds must be reachable: the
-// streaming destroys a pattern once the runner is more than 100 units past its start, so a
-// reward laid further along would vanish before the runner got to it.
+// Every ring, gold nugget and shield a pattern holds must be reachable: the streaming destroys
+// a pattern once the runner is more than 100 units past its start, so a reward laid further
+// along would vanish before the runner got to it, and one laid just short of that would be
+// gone a frame after it came within reach. A dashing runner at 30 frames a second covers
+// almost 9 units a frame, so rewards stay 10 units short.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +18,8 @@ namespace tr::test {
 namespace {
 
 constexpr int kObstaclePatterns = 25;
-constexpr float kDestroyedPast = 100;  // units past a pattern's start
+constexpr int kRingPatterns = 12;
+constexpr float kLastReward = 90;  // units past a pattern's start
 
 class PatternRewards : public GameFixture {};
 
@@ -30,17 +33,21 @@ TEST_F(PatternRewards, EveryRewardLiesBeforeThePatternIsDestroyed) {
 
     const TrackLayout layout = track.Layout();
     std::vector<CoursePlacement> plan;
-    for (int k = 0; k < kObstaclePatterns; ++k) {
+    for (int k = 0; k < kObstaclePatterns + kRingPatterns; ++k) {
+        const bool rings = k >= kObstaclePatterns;
+        const int pattern = rings ? k - kObstaclePatterns : k;
         const float d = static_cast<float>(3 + k) * kSegmentLength;
-        plan.push_back({CourseKind::Obstacle, k, 0, 3 + k, d, *layout.PositionAt(d),
-                        layout.StartRotationAt(d)});
+        plan.push_back({rings ? CourseKind::Rings : CourseKind::Obstacle, pattern,
+                        rings ? kCoinCounts[static_cast<size_t>(pattern)] : 0, 3 + k, d,
+                        *layout.PositionAt(d), layout.StartRotationAt(d)});
     }
     course.PlaceCourse(plan);
     ASSERT_EQ(course.GetTrackObjects().size(), plan.size());
 
     int rewards = 0;
-    for (int k = 0; k < kObstaclePatterns; ++k) {
-        GameObject& root = *course.GetTrackObjects()[static_cast<size_t>(k)].Object;
+    for (size_t k = 0; k < plan.size(); ++k) {
+        const char* kind = plan[k].kind == CourseKind::Rings ? "ring pattern " : "pattern ";
+        GameObject& root = *course.GetTrackObjects()[k].Object;
         const Vec3 start = root.transform().position();
         const Vec3 ahead = root.transform().forward();
         std::function<void(GameObject&)> walk = [&](GameObject& o) {
@@ -48,8 +55,8 @@ TEST_F(PatternRewards, EveryRewardLiesBeforeThePatternIsDestroyed) {
                 o.CompareTag(tags::kShield)) {
                 ++rewards;
                 const float along = glm::dot(o.transform().position() - start, ahead);
-                EXPECT_LT(along, kDestroyedPast)
-                    << "pattern " << k << ": " << o.name() << " (" << o.tag() << ") lies "
+                EXPECT_LE(along, kLastReward + 0.01f)
+                    << kind << plan[k].pattern << ": " << o.name() << " (" << o.tag() << ") lies "
                     << along << " units along";
             }
             for (const auto& child : o.transform().children()) walk(*child);
