@@ -127,6 +127,8 @@ async function picture(page, name) {
 }
 
 // Taps at a point given as fractions of the phone's screen.
+// The screens are laid out on a 1080 x 1920 reference kept whole on the screen: at 390 x 844 a
+// reference unit is 390 / 1080 pixels, centred; the fractions below come from the layout.
 const tap = (page, fx, fy) => page.touchscreen.tap(kPhone.width * fx, kPhone.height * fy);
 
 const server = await serve(root);
@@ -164,18 +166,18 @@ try {
   console.log(`audio before any touch: ${await audioStates(page)}`);
 
   // Settings (the gear), sound off, back.
-  await tap(page, 0.815, 0.645);
+  await tap(page, 0.815, 0.93);
   await page.waitForTimeout(200);
   const audioAfter = await audioStates(page);
   check(audioAfter.length === 1 && audioAfter[0] === 'running', `the first touch starts the audio (${audioAfter})`);
   await waitFor(page, 'the gear opens the settings', (x) => x.screen === 'settings');
-  await tap(page, 0.323, 0.413);
+  await tap(page, 0.323, 0.449);
   await waitFor(page, 'the sound switch turns sound off', (x) => x.soundOn === false);
-  await tap(page, 0.5, 0.663);
+  await tap(page, 0.5, 0.626);
   await waitFor(page, 'the back button returns to the main menu', (x) => x.screen === 'main_menu');
 
   // Play.
-  await tap(page, 0.5, 0.481);
+  await tap(page, 0.5, 0.809);
   s = await waitFor(page, 'the play button starts level 1', (x) => x.screen === 'hud' && x.playing && x.level === 1);
   await page.waitForTimeout(1300);  // touches are blocked for the level's first second
   const touch = await context.newCDPSession(page);
