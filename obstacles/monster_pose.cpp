@@ -80,10 +80,18 @@ void Turn(GameObject* pivot, const Vec3& degrees) {
 }  // namespace
 
 void MonsterPose::Start() {
-    if (GameObject* body = transform().Find("Body")) {
+    GameObject* body = transform().Find("Body");
+    if (body) {
         body_height_ = body->transform().localPosition().y;
         body_scale_ = body->transform().localScale();
     }
+    body_ = body;
+    const Transform& limbs = body ? body->transform() : transform();
+    arm_left_ = limbs.Find("ArmL");
+    arm_right_ = limbs.Find("ArmR");
+    GameObject* head = limbs.Find("Head");
+    head_ = head;
+    jaw_ = head ? head->transform().Find("Jaw") : nullptr;
 }
 
 void MonsterPose::Update() {
@@ -104,8 +112,7 @@ void MonsterPose::Update() {
         p = IdlePose(t, std::max(length, 0.1f));
     }
 
-    GameObject* body = transform().Find("Body");
-    if (body) {
+    if (GameObject* body = body_.get()) {
         Vec3 at = body->transform().localPosition();
         at.y = body_height_ + lift * p.lift;
         body->transform().SetLocalPosition(at);
@@ -113,13 +120,10 @@ void MonsterPose::Update() {
         body->transform().SetLocalScale(body_scale_ * Vec3(width, p.squash, width));
         Turn(body, {p.lean, 0, p.roll});
     }
-    Transform& limbs = body ? body->transform() : transform();
-    Turn(limbs.Find("ArmL"), {p.arm_forward + p.arm_swing, 0, -p.arm_raise});
-    Turn(limbs.Find("ArmR"), {p.arm_forward - p.arm_swing, 0, p.arm_raise});
-    if (GameObject* head = limbs.Find("Head")) {
-        Turn(head, {p.nod, 0, 0});
-        Turn(head->transform().Find("Jaw"), {p.jaw, 0, 0});
-    }
+    Turn(arm_left_.get(), {p.arm_forward + p.arm_swing, 0, -p.arm_raise});
+    Turn(arm_right_.get(), {p.arm_forward - p.arm_swing, 0, p.arm_raise});
+    Turn(head_.get(), {p.nod, 0, 0});
+    Turn(jaw_.get(), {p.jaw, 0, 0});
 }
 
 }  // namespace tr

@@ -88,8 +88,14 @@ void Turn(GameObject* pivot, const Vec3& degrees) {
 }  // namespace
 
 void RunnerPose::Start() {
-    if (GameObject* body = transform().Find("Body"))
-        body_height_ = body->transform().localPosition().y;
+    GameObject* body = transform().Find("Body");
+    if (body) body_height_ = body->transform().localPosition().y;
+    body_ = body;
+    const Transform& arms = body ? body->transform() : transform();
+    arm_left_ = arms.Find("ArmL");
+    arm_right_ = arms.Find("ArmR");
+    leg_left_ = transform().Find("LegL");
+    leg_right_ = transform().Find("LegR");
 }
 
 void RunnerPose::Update() {
@@ -117,18 +123,16 @@ void RunnerPose::Update() {
         p = IdlePose(t);
     }
 
-    GameObject* body = transform().Find("Body");
-    if (body) {
+    if (GameObject* body = body_.get()) {
         Vec3 at = body->transform().localPosition();
         at.y = body_height_ - p.body_drop;
         body->transform().SetLocalPosition(at);
         Turn(body, {p.body_lean, 0, p.body_roll});
     }
-    Transform& arms = body ? body->transform() : transform();
-    Turn(arms.Find("ArmL"), {p.arm_swing + p.arms_together, 0, -p.arm_spread});
-    Turn(arms.Find("ArmR"), {-p.arm_swing + p.arms_together, 0, p.arm_spread});
-    Turn(transform().Find("LegL"), {p.leg_swing + p.legs_together, 0, -p.leg_spread});
-    Turn(transform().Find("LegR"), {-p.leg_swing + p.legs_together, 0, p.leg_spread});
+    Turn(arm_left_.get(), {p.arm_swing + p.arms_together, 0, -p.arm_spread});
+    Turn(arm_right_.get(), {-p.arm_swing + p.arms_together, 0, p.arm_spread});
+    Turn(leg_left_.get(), {p.leg_swing + p.legs_together, 0, -p.leg_spread});
+    Turn(leg_right_.get(), {-p.leg_swing + p.legs_together, 0, p.leg_spread});
 }
 
 }  // namespace tr
