@@ -7,7 +7,7 @@
 //
 // What it costs: one draw per kind in view, and a few hundred vertices a kind. Windows sit
 // mostly on the ends (one of which faces the camera), and a floor's neighbouring lit windows
-// share one pane.
+// share one pane. Low and Medium draw only the buildings near the camera.
 //
 // The material is unlit: the facades carry a shading baked from a fixed light, and the lit
 // windows keep their warm colour on every side, as they would at dusk. They stay below the
@@ -18,6 +18,7 @@
 
 #include "content/shapes.h"
 #include "content/track_templates.h"
+#include "platform/level_of_detail.h"
 #include "platform/scene.h"
 
 namespace tr {
@@ -54,6 +55,9 @@ constexpr float kHiddenBelow = -70.0f;  // no windows under this height
 // Nothing under this: it would hide behind the tunnel's edges anyway, and hidden pixels still
 // cost the rasteriser their depth test.
 constexpr float kBase = -130.0f;
+// How far from the camera buildings still stand at quality levels 0 Low and 1 Medium.
+constexpr float kLowCityReach = 450.0f;
+constexpr float kMediumCityReach = 650.0f;
 
 Piece Block(Vec3 at, Vec3 size, float tone = 1, bool windows = true) {
     return {Part::Box, at, size, tone, windows, Vec4(0)};
@@ -336,6 +340,12 @@ TemplateList BuildBuildingTemplates(Scene& scene) {
         renderer.receiveShadows = false;
         // Much of them hides behind the tunnel's raised edges, drawn before them.
         renderer.drawLast = true;
+        // The lower quality levels leave the far city out: small on screen, it still costs
+        // its triangles.
+        model.AddComponent<LevelOfDetail>().levels = {
+            {Ref<MeshRenderer>(&renderer),
+             {kLowCityReach, kMediumCityReach, LevelOfDetail::kEverywhere,
+              LevelOfDetail::kEverywhere}}};
         out.emplace_back(&root);
     }
     return out;

@@ -1,8 +1,9 @@
 // The 12 ring patterns: lines, diagonals, arcs and zigzags of rings floating just above
 // the floor (pattern 7 floats high: it is collected with a jump). Each ring is an object
-// tagged "coin" with a sphere trigger, the pick-up component, its mesh on a child and a
-// spark burst for when it is taken. The last ring lies 90 units along, short of where the
-// streaming destroys the pattern (100 units past its start).
+// tagged "coin" with a sphere trigger, the pick-up component, its mesh on a child (a coarser
+// one below it for the low quality levels) and a spark burst for when it is taken. The last
+// ring lies 90 units along, short of where the streaming destroys the pattern (100 units past
+// its start).
 #include <vector>
 
 #include "content/pickups.h"
@@ -11,6 +12,7 @@
 #include "core/tags.h"
 #include "obstacles/obstacle1_controller.h"
 #include "platform/collider.h"
+#include "platform/level_of_detail.h"
 #include "platform/scene.h"
 #include "track/obstacle_generator.h"
 
@@ -70,6 +72,8 @@ std::vector<Spot> Layout(int pattern) {
 
 TemplateList BuildRingPatterns(Scene& scene) {
     const auto torus = shapes::Torus(0.5f - 0.1f, 0.1f);
+    // Low and Medium draw a coarser ring: a third of the triangles.
+    const auto simple = shapes::Torus(0.5f - 0.1f, 0.1f, 12, 5);
     const auto gold = shapes::Colour("ring", {1.0f, 0.80f, 0.15f, 1});
     gold->emission = Vec3(0.25f, 0.18f, 0.0f);
     TemplateList out;
@@ -86,6 +90,14 @@ TemplateList BuildRingPatterns(Scene& scene) {
             ring.AddComponent<SphereCollider>().radius = kTriggerRadius;
             GameObject& mesh =
                 shapes::AddMeshChild(ring, "Mesh", torus, gold, Vec3(0), Vec3(0), Vec3(kRingSize));
+            GameObject& coarse = shapes::AddMeshChild(mesh, "Simple", simple, gold, Vec3(0));
+            mesh.AddComponent<LevelOfDetail>().levels = {
+                {Ref<MeshRenderer>(mesh.GetComponent<MeshRenderer>()),
+                 {LevelOfDetail::kNowhere, LevelOfDetail::kNowhere, LevelOfDetail::kEverywhere,
+                  LevelOfDetail::kEverywhere}},
+                {Ref<MeshRenderer>(coarse.GetComponent<MeshRenderer>()),
+                 {LevelOfDetail::kEverywhere, LevelOfDetail::kEverywhere, LevelOfDetail::kNowhere,
+                  LevelOfDetail::kNowhere}}};
             MakePickup(ring, mesh);
         }
         out.emplace_back(&root);
