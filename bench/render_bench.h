@@ -1,6 +1,8 @@
 #pragma once
 // Rendering benchmarks on the offscreen context (Mesa's llvmpipe without a GPU): the real
-// scene mid-run on a late level at 720 x 1280, quality 2, and the start-up to the first
+// scene mid-run on a late level at 720 x 1280, quality 2; the same level played by the pilot
+// from its start, as the game binary plays it (with the runner's effects as they come); the
+// quality levels against each other in one played run; and the start-up to the first
 // rendered frame. Included by bench_render.cpp (the machine's default rasteriser threads)
 // and bench_render_2threads.cpp (LP_NUM_THREADS=2, set before GL starts).
 #include <GLES3/gl3.h>
@@ -12,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/autopilot.h"
 #include "app/sdl_front_end.h"
 #include "content/game_scene.h"
 #include "core/archon.h"
@@ -30,6 +33,7 @@ constexpr float kDt = 1.0f / 60.0f;
 struct RenderWorld {
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     std::unique_ptr<SdlFrontEnd> front_end;
+    std::unique_ptr<Autopilot> pilot;  // when set, it plays (its decisions are not timed)
     bool ok = false;
 
     RenderWorld() {
@@ -41,9 +45,15 @@ struct RenderWorld {
         BuildGameScene(*engine);
         engine->settings().qualityLevel = 2;
     }
-    void Frame() {
+    // A frame is its input, then the tick (game and rendering).
+    void Input() {
         engine->input().BeginFrame();
-        engine->Tick(kDt);
+        if (pilot) pilot->Feed(*engine);
+    }
+    void Tick() { engine->Tick(kDt); }
+    void Frame() {
+        Input();
+        Tick();
     }
     // Starts the level and moves the runner half-way along it, so every object streamed in
     // around it is live.
@@ -55,6 +65,15 @@ struct RenderWorld {
         PlayerController& runner = *gm.PlayerController;
         runner.Distance = gm.TunnelGenerator->GetMaxDistance() * 0.5f;
         for (int i = 0; i < 30; ++i) Frame();
+    }
+    // Starts the level with the pilot playing it, and plays its first second, as the game
+    // binary's `--autoplay --level 25` does.
+    void GoPlaying() {
+        pilot = std::make_unique<Autopilot>();
+        Frame();
+        Archon::Instance().UIController().EnterLevel(kLevel);
+        engine->settings().qualityLevel = 2;
+        for (int i = 0; i < 60; ++i) Frame();
     }
 };
 
@@ -77,9 +96,10 @@ enum class Moment { MidRun, RoundOver, Menu };
 // One frame of `world`: the tick (game and rendering) until the GPU is done, appended to
 // the wall-clock and process-CPU lists in milliseconds.
 inline void TimeOneFrame(RenderWorld& world, std::vector<double>& ms, std::vector<double>& cpu) {
+    world.Input();
     const auto t0 = std::chrono::steady_clock::now();
     const double c0 = ProcessCpuMs();
-    world.Frame();
+    world.Tick();
     glFinish();
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -123,6 +143,45 @@ inline void FrameAt(benchmark::State& state, Moment moment) {
     TimeFrames(state, world);
 }
 
+// The played frames of the level at the first argument's quality level: the pilot plays it
+// from its start, and the frames after the first second are timed, as in the game binary.
+inline void BM_FramePlayed(benchmark::State& state) {
+    RenderWorld world;
+    if (!world.ok) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    world.GoPlaying();
+    world.engine->settings().qualityLevel = static_cast<int>(state.range(0));
+    TimeFrames(state, world);
+}
+
+// Low and Medium against High in one played run: each round draws a frame at each level in
+// turn, so the machine's load falls alike on the three. Medians of each level's process CPU
+// a frame and of its ratio to the High frame of the same round.
+inline void BM_QualityLadder(benchmark::State& state) {
+    RenderWorld world;
+    if (!world.ok) {
+        state.SkipWithError("no offscreen GL context");
+        return;
+    }
+    world.GoPlaying();
+    std::vector<double> ms, cpu[3], low_ratio, medium_ratio;
+    for (auto _ : state) {
+        for (int level = 0; level < 3; ++level) {
+            world.engine->settings().qualityLevel = level;
+            TimeOneFrame(world, ms, cpu[level]);
+        }
+        low_ratio.push_back(cpu[0].back() / cpu[2].back());
+        medium_ratio.push_back(cpu[1].back() / cpu[2].back());
+    }
+    state.counters["low_cpu_ms"] = Median(cpu[0]);
+    state.counters["medium_cpu_ms"] = Median(cpu[1]);
+    state.counters["high_cpu_ms"] = Median(cpu[2]);
+    state.counters["low_to_high"] = Median(low_ratio);
+    state.counters["medium_to_high"] = Median(medium_ratio);
+}
+
 inline void BM_FrameMidRun(benchmark::State& state) { FrameAt(state, Moment::MidRun); }
 inline void BM_FrameRoundOver(benchmark::State& state) { FrameAt(state, Moment::RoundOver); }
 inline void BM_FrameMenu(benchmark::State& state) { FrameAt(state, Moment::Menu); }
@@ -157,6 +216,14 @@ inline void RegisterFrameBenchmarks() {
         ->Arg(3)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(200);
+    // 540 frames: the game binary's frames 60 to 600.
+    benchmark::RegisterBenchmark("tr::bench::BM_FramePlayed", BM_FramePlayed)
+        ->Arg(2)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(540);
+    benchmark::RegisterBenchmark("tr::bench::BM_QualityLadder", BM_QualityLadder)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(180);
     benchmark::RegisterBenchmark("tr::bench::BM_FrameRoundOver", BM_FrameRoundOver)
         ->Arg(2)
         ->Unit(benchmark::kMillisecond)
