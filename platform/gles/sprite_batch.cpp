@@ -9,6 +9,13 @@ void Pack(const Vec4& c, uint8_t out[4]) {
     for (int k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>(Clamp(c[k], 0, 1) * 255.0f + 0.5f);
 }
 
+bool Opaque(const SpriteQuad& q) {
+    if (!q.cornerColors) return q.color.w >= 1;
+    for (int k = 0; k < 4; ++k)
+        if (q.cornerColors[k].w < 1) return false;
+    return true;
+}
+
 }  // namespace
 
 SpriteBatch::SpriteBatch() {
@@ -69,6 +76,10 @@ void SpriteBatch::Add(const SpriteQuad& q, GLuint texture, SpriteBlend blend) {
                                 ? (rounded ? SpriteKind::SolidRounded : SpriteKind::SolidPlain)
                             : rounded ? SpriteKind::Rounded
                                       : SpriteKind::Plain;
+    // A solid square-cornered shape at full alpha covers its pixels whole: blending it would
+    // read every pixel under it only to weigh it by zero.
+    if (kind == SpriteKind::SolidPlain && blend == SpriteBlend::Alpha && Opaque(q))
+        blend = SpriteBlend::Opaque;
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().blend != blend ||
         runs_.back().kind != kind)
         runs_.push_back({texture, blend, kind, quad, 0});
@@ -99,13 +110,17 @@ int SpriteBatch::Draw(const SpritePrograms& programs) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * 4 * sizeof(SpriteVertex)),
                  nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
-    glEnable(GL_BLEND);
     int calls = 0;
     for (const Run& r : runs_) {
-        if (r.blend == SpriteBlend::Additive) {
+        if (r.blend == SpriteBlend::Opaque) {
+            glDisable(GL_BLEND);
+            programs.Use(r.kind, 0.0f);
+        } else if (r.blend == SpriteBlend::Additive) {
+            glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
             programs.Use(r.kind, 1.0f);
         } else {
+            glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
                                 GL_ONE_MINUS_SRC_ALPHA);
             programs.Use(r.kind, 0.0f);

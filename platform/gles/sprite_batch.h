@@ -20,7 +20,8 @@ struct SpriteVertex {
     Vec2 params;  // corner radius; < 0 for shapes, else the outline's edge (distance units)
 };
 
-enum class SpriteBlend { Alpha, Additive };
+// Opaque: a solid shape at full alpha, which blending would only copy; the batch chooses it.
+enum class SpriteBlend { Alpha, Additive, Opaque };
 
 // One quad's description: its four corners (bottom left, bottom right, top left, top right).
 struct SpriteQuad {

@@ -211,6 +211,41 @@ TEST_F(ScreenLayer, SceneShowsRightUpToAnOpaquePanelAndInItsCutCorners) {
     EXPECT_TRUE(Near(p.At(88, 300), Vec3(1, 0, 0))) << "the panel";
 }
 
+// Over a green picture: a solid panel at full alpha (left half of the top half), a
+// half-transparent blue panel drawn after it over its right half and beyond, and a quarter
+// white panel in the bottom half. Each pixel is the one blend after another by hand: full
+// alpha replaces what is under it, a translucent panel mixes with what was drawn before.
+TEST_F(ScreenLayer, FullAlphaPanelsReplaceThePictureAndLaterTranslucentOnesStillBlend) {
+    AddCamera();
+    AddQuad(Vec3(0, 0, 10), 100, Plain(Vec4(0, 1, 0, 1), false));  // fills the view
+    GameObject& canvas_obj = engine->scene().CreateObject("Canvas");
+    canvas_obj.AddComponent<UiCanvas>().referenceSize = Vec2(kWidth, kHeight);
+    const auto panel = [&](Vec2 lo, Vec2 hi, Vec4 colour) {
+        GameObject& obj = engine->scene().CreateObject("Panel", &canvas_obj);
+        UiRect& rect = obj.AddComponent<UiRect>();
+        rect.Stretch();
+        rect.anchorMin = lo;
+        rect.anchorMax = hi;
+        obj.AddComponent<UiImage>().color = colour;
+    };
+    panel(Vec2(0, 0.5f), Vec2(0.5f, 1), Vec4(0.2f, 0.4f, 0.6f, 1));
+    panel(Vec2(0.25f, 0.5f), Vec2(0.75f, 1), Vec4(0, 0, 1, 0.5f));
+    panel(Vec2(0, 0), Vec2(1, 0.5f), Vec4(1, 1, 1, 0.25f));
+    const Picture p = Render();
+    const struct {
+        int x, y;
+        Vec3 expected;
+    } cases[] = {
+        {20, 280, Vec3(0.2f, 0.4f, 0.6f)},   // the solid panel alone
+        {70, 280, Vec3(0.1f, 0.2f, 0.8f)},   // half blue over it
+        {120, 280, Vec3(0, 0.5f, 0.5f)},     // half blue over the green picture
+        {160, 280, Vec3(0, 1, 0)},           // the picture
+        {90, 80, Vec3(0.25f, 1, 0.25f)},     // a quarter white over the picture
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(Near(p.At(c.x, c.y), c.expected, 0.02f)) << c.x << "," << c.y;
+}
+
 TEST_F(ScreenLayer, HiddenObjectsHideTheirSubtree) {
     Build(0);
     engine->scene().Find("Panel")->SetActive(false);
