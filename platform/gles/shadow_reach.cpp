@@ -25,7 +25,7 @@ class ScreenSpan {
     }
     // A convex polygon, its corners in order round it (at most kMaxCorners), cut to the
     // view's frustum first, so that what lies outside the view does not widen the span.
-    static constexpr int kMaxCorners = 8;
+    static constexpr int kMaxCorners = 16;
     void AddPolygon(const Vec3* corners, int n) {
         Vec4 a[kMaxCorners + 5], b[kMaxCorners + 5];
         n = std::min(n, kMaxCorners);
@@ -80,6 +80,10 @@ class ScreenSpan {
     Vec2 lo_{1e30f}, hi_{-1e30f};
 };
 
+// Room for a triangle cut by a column's four planes and a caster's outline (at most
+// eight sides): each cut adds at most one corner.
+constexpr int kMaxCut = 3 + 4 + 8 + 1;
+
 // A box's corners as (x, y, z) bits: 0 (x0 y0 z0) to 7 (x1 y1 z1), and its twelve edges.
 constexpr int kBoxEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
                                   {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
@@ -94,6 +98,40 @@ int CutPolygon(const Vec3* in, int n, int axis, float at, float side, Vec3* out)
         if ((da >= 0) != (db >= 0)) out[m++] = a + (b - a) * (da / (da - db));
     }
     return m;
+}
+
+// Cuts a convex polygon (the sun's clip space) to the side of a line where
+// dot(side.xy, p.xy) >= side.z. Returns the corners.
+int CutPolygon(const Vec3* in, int n, const Vec3& side, Vec3* out) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vec3 &a = in[i], &b = in[(i + 1) % n];
+        const float da = glm::dot(Vec2(side), Vec2(a)) - side.z;
+        const float db = glm::dot(Vec2(side), Vec2(b)) - side.z;
+        if (da >= 0) out[m++] = a;
+        if ((da >= 0) != (db >= 0)) out[m++] = a + (b - a) * (da / (da - db));
+    }
+    return m;
+}
+
+// The convex hull of `n` points, anticlockwise, into `out` (room for 2n); returns its size.
+int ConvexHull(Vec2* points, int n, Vec2* out) {
+    std::sort(points, points + n, [](const Vec2& a, const Vec2& b) {
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
+    const auto turn = [](const Vec2& o, const Vec2& a, const Vec2& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+        while (k >= 2 && turn(out[k - 2], out[k - 1], points[i]) <= 0) --k;
+        out[k++] = points[i];
+    }
+    for (int i = n - 2, lower = k + 1; i >= 0; --i) {
+        while (k >= lower && turn(out[k - 2], out[k - 1], points[i]) <= 0) --k;
+        out[k++] = points[i];
+    }
+    return std::max(0, k - 1);  // the last point repeats the first
 }
 
 }  // namespace
@@ -119,18 +157,42 @@ void ShadowReach::Begin(const Mat4& light_view_proj) {
 void ShadowReach::AddCaster(const Mat4& model, const Vec3& center, const Vec3& extent,
                             int map_size) {
     Vec3 c, e;
-    TransformBox(light_view_proj_ * model, center, extent, c, e);
+    const Mat4 to_map = light_view_proj_ * model;
+    TransformBox(to_map, center, extent, c, e);
+    // Two texels: a lookup's filter reaches one texel round it, also along a diagonal.
     const float margin = 4.0f / float(map_size);
-    footprints_.push_back(
-        Vec4(c.x - e.x - margin, c.y - e.y - margin, c.x + e.x + margin, c.y + e.y + margin));
+    Footprint f;
+    f.box = Vec4(c.x - e.x - margin, c.y - e.y - margin, c.x + e.x + margin, c.y + e.y + margin);
+    Vec2 corners[8];
+    for (int k = 0; k < 8; ++k) {
+        const Vec3 local = center + Vec3(k & 1 ? extent.x : -extent.x,
+                                         k & 2 ? extent.y : -extent.y,
+                                         k & 4 ? extent.z : -extent.z);
+        corners[k] = Vec2(to_map * Vec4(local, 1));
+    }
+    Vec2 hull[16];
+    const int n = ConvexHull(corners, 8, hull);
+    // Each side, pushed out by the margin: what lies inside (to its left, as the hull runs
+    // anticlockwise) keeps dot(normal, p) >= offset.
+    for (int i = 0; i < n && n >= 3; ++i) {
+        const Vec2 a = hull[i], b = hull[(i + 1) % n];
+        const Vec2 d = b - a;
+        const float length = glm::length(d);
+        if (length <= 0) continue;
+        const Vec2 normal = Vec2(-d.y, d.x) / length;
+        f.sides[f.sideCount++] = Vec3(normal, glm::dot(normal, a) - margin);
+    }
+    footprints_.push_back(f);
 }
 
 bool ShadowReach::UnderCaster(const Vec3& center, const Vec3& extent) const {
     Vec3 c, e;
     TransformBox(light_view_proj_, center, extent, c, e);
-    for (const Vec4& f : footprints_)
+    for (const Footprint& footprint : footprints_) {
+        const Vec4& f = footprint.box;
         if (c.x + e.x >= f.x && c.x - e.x <= f.z && c.y + e.y >= f.y && c.y - e.y <= f.w)
             return true;
+    }
     return false;
 }
 
@@ -144,7 +206,8 @@ PixelRect ShadowReach::OnScreen(const Vec3& center, const Vec3& extent, const Ve
     for (int k = 0; k < count; ++k)
         for (int j = 0; j < 3; ++j) lit[k][j] = Vec3(light_view_proj_ * Vec4(triangles[k][j], 1));
     PixelRect all;
-    for (const Vec4& f : footprints_) {
+    for (const Footprint& footprint : footprints_) {
+        const Vec4& f = footprint.box;
         // The footprint's column through the receiver's box.
         const float x0 = std::max(f.x, c.x - e.x), x1 = std::min(f.z, c.x + e.x);
         const float y0 = std::max(f.y, c.y - e.y), y1 = std::min(f.w, c.y + e.y);
@@ -159,14 +222,18 @@ PixelRect ShadowReach::OnScreen(const Vec3& center, const Vec3& extent, const Ve
             all.Add(column.Rect());
             continue;
         }
-        // What of each triangle lies in the column: a polygon of at most seven corners.
+        // What of each triangle lies in the column of the caster's outline: a convex polygon.
         ScreenSpan on_triangles(view_proj, width, height);
         for (int k = 0; k < count; ++k) {
-            Vec3 a[8], b[8];
+            Vec3 a[kMaxCut], b[kMaxCut];
             int n = CutPolygon(lit[k], 3, 0, x0, 1, a);
             n = CutPolygon(a, n, 0, x1, -1, b);
             n = CutPolygon(b, n, 1, y0, 1, a);
             n = CutPolygon(a, n, 1, y1, -1, b);
+            for (int i = 0; i < footprint.sideCount && n > 0; ++i) {
+                n = CutPolygon(b, n, footprint.sides[i], a);
+                std::copy(a, a + n, b);
+            }
             for (int i = 0; i < n; ++i) a[i] = Vec3(light_inverse_ * Vec4(b[i], 1));
             if (n > 0) on_triangles.AddPolygon(a, n);
         }

@@ -25,8 +25,8 @@ class ShadowReach {
     void Begin(const Mat4& light_view_proj);
     void Clear() { footprints_.clear(); }
     // A caster's box in its own frame (center, extent) placed by `model`, widened by the
-    // lookups' filter of a `map_size` map. Turned with the caster, it lies closer round it in
-    // the map than its box in the world would.
+    // lookups' filter of a `map_size` map. Its outline in the map (its corners' convex
+    // hull), turned with the caster, lies closer round it than any box in the map would.
     void AddCaster(const Mat4& model, const Vec3& center, const Vec3& extent, int map_size);
     bool UnderCaster(const Vec3& center, const Vec3& extent) const;
     // The pixels of a `width` x `height` view where shadows can fall on a receiver: anywhere
@@ -36,8 +36,16 @@ class ShadowReach {
                        int count, const Mat4& view_proj, int width, int height) const;
 
   private:
+    // Where a caster lies in the map: its box, and the sides of the convex outline of its
+    // corners (points p with dot(side.xy, p) >= side.z), both widened by the filter.
+    struct Footprint {
+        static constexpr int kMaxSides = 8;
+        Vec4 box;  // min x, min y, max x, max y
+        Vec3 sides[kMaxSides];
+        int sideCount = 0;
+    };
     Mat4 light_view_proj_{1}, light_inverse_{1};
-    std::vector<Vec4> footprints_;  // in the map: min x, min y, max x, max y
+    std::vector<Footprint> footprints_;
 };
 
 }  // namespace tr::gl
