@@ -91,6 +91,9 @@ TemplateList BuildRingPatterns(Scene& scene) {
             GameObject& mesh =
                 shapes::AddMeshChild(ring, "Mesh", torus, gold, Vec3(0), Vec3(0), Vec3(kRingSize));
             GameObject& coarse = shapes::AddMeshChild(mesh, "Simple", simple, gold, Vec3(0));
+            // Off until the level of detail first looks, which for a pattern placed during
+            // a frame is the next frame: that frame draws as High does.
+            coarse.GetComponent<MeshRenderer>()->enabled = false;
             mesh.AddComponent<LevelOfDetail>().levels = {
                 {Ref<MeshRenderer>(mesh.GetComponent<MeshRenderer>()),
                  {LevelOfDetail::kNowhere, LevelOfDetail::kNowhere, LevelOfDetail::kEverywhere,
