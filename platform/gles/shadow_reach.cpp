@@ -87,19 +87,6 @@ constexpr int kMaxCut = 3 + 4 + 8 + 1;
 // A box's corners as (x, y, z) bits: 0 (x0 y0 z0) to 7 (x1 y1 z1), and its twelve edges.
 constexpr int kBoxEdges[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
                                   {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-// Cuts a convex polygon (the sun's clip space) to one side of an axis line: the points
-// whose `axis` coordinate times `side` is at least `at` times `side`. Returns the corners.
-int CutPolygon(const Vec3* in, int n, int axis, float at, float side, Vec3* out) {
-    int m = 0;
-    for (int i = 0; i < n; ++i) {
-        const Vec3 &a = in[i], &b = in[(i + 1) % n];
-        const float da = (a[axis] - at) * side, db = (b[axis] - at) * side;
-        if (da >= 0) out[m++] = a;
-        if ((da >= 0) != (db >= 0)) out[m++] = a + (b - a) * (da / (da - db));
-    }
-    return m;
-}
-
 // Cuts a convex polygon (the sun's clip space) to the side of a line where
 // dot(side.xy, p.xy) >= side.z. Returns the corners.
 int CutPolygon(const Vec3* in, int n, const Vec3& side, Vec3* out) {
@@ -223,15 +210,15 @@ PixelRect ShadowReach::OnScreen(const Vec3& center, const Vec3& extent, const Ve
             continue;
         }
         // What of each triangle lies in the column of the caster's outline: a convex polygon.
+        // The column's own sides first, as lines like the outline's.
+        const Vec3 column_sides[4] = {{1, 0, x0}, {-1, 0, -x1}, {0, 1, y0}, {0, -1, -y1}};
         ScreenSpan on_triangles(view_proj, width, height);
         for (int k = 0; k < count; ++k) {
             Vec3 a[kMaxCut], b[kMaxCut];
-            int n = CutPolygon(lit[k], 3, 0, x0, 1, a);
-            n = CutPolygon(a, n, 0, x1, -1, b);
-            n = CutPolygon(b, n, 1, y0, 1, a);
-            n = CutPolygon(a, n, 1, y1, -1, b);
-            for (int i = 0; i < footprint.sideCount && n > 0; ++i) {
-                n = CutPolygon(b, n, footprint.sides[i], a);
+            std::copy(lit[k], lit[k] + 3, b);
+            int n = 3;
+            for (int i = 0; i < 4 + footprint.sideCount && n > 0; ++i) {
+                n = CutPolygon(b, n, i < 4 ? column_sides[i] : footprint.sides[i - 4], a);
                 std::copy(a, a + n, b);
             }
             for (int i = 0; i < n; ++i) a[i] = Vec3(light_inverse_ * Vec4(b[i], 1));
