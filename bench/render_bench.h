@@ -91,6 +91,12 @@ inline double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Whether `world` has its GL context; without one the benchmark is skipped, saying why.
+inline bool Ready(benchmark::State& state, const RenderWorld& world) {
+    if (!world.ok) state.SkipWithError("no offscreen GL context");
+    return world.ok;
+}
+
 enum class Moment { MidRun, RoundOver, Menu };
 
 // One frame of `world`: the tick (game and rendering) until the GPU is done, appended to
@@ -122,10 +128,7 @@ inline void TimeFrames(benchmark::State& state, RenderWorld& world) {
 // the round-over screen), or the title screen over the menu tunnel.
 inline void FrameAt(benchmark::State& state, Moment moment) {
     RenderWorld world;
-    if (!world.ok) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
+    if (!Ready(state, world)) return;
     if (moment == Moment::Menu) {
         world.Frame();
     } else {
@@ -147,10 +150,7 @@ inline void FrameAt(benchmark::State& state, Moment moment) {
 // from its start, and the frames after the first second are timed, as in the game binary.
 inline void BM_FramePlayed(benchmark::State& state) {
     RenderWorld world;
-    if (!world.ok) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
+    if (!Ready(state, world)) return;
     world.GoPlaying();
     world.engine->settings().qualityLevel = static_cast<int>(state.range(0));
     TimeFrames(state, world);
@@ -161,10 +161,7 @@ inline void BM_FramePlayed(benchmark::State& state) {
 // a frame and of its ratio to the High frame of the same round.
 inline void BM_QualityLadder(benchmark::State& state) {
     RenderWorld world;
-    if (!world.ok) {
-        state.SkipWithError("no offscreen GL context");
-        return;
-    }
+    if (!Ready(state, world)) return;
     world.GoPlaying();
     std::vector<double> ms, cpu[3], low_ratio, medium_ratio;
     for (auto _ : state) {
@@ -193,10 +190,7 @@ inline void BM_StartupToFirstFrame(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         {
             RenderWorld world;
-            if (!world.ok) {
-                state.SkipWithError("no offscreen GL context");
-                return;
-            }
+            if (!Ready(state, world)) return;
             world.Frame();
             glFinish();
             ms.push_back(
