@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/tags.h"
-#include "core/utils.h"
+#include "names/tags.h"
+#include "obstacles/utils.h"
 #include "obstacles/obstacle1_controller.h"
 #include "platform/game_object.h"
 #include "track/obstacle_generator.h"

@@ -15,7 +15,7 @@
 #include "app/quit_signals.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
-#include "core/store_keys.h"
+#include "names/store_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "core/store_keys.h"
+#include "names/store_keys.h"
 #include "platform/engine.h"
 
 namespace tr {
@@ -99,5 +99,7 @@ void Audio::RemapRefs(const CloneMap& map) {
     for (Ref<AudioSource>& s : Sources) map.Remap(s);
     map.Remap(Music);
 }
+
+Audio* SoundPlayer() { return Audio::Exists() ? &Audio::Instance() : nullptr; }
 
 }  // namespace tr

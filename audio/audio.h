@@ -27,7 +27,8 @@ class Audio : public ComponentOf<Audio>, public SceneSingleton<Audio> {
   public:
     static constexpr int MAX_CHANNELS = 16;
 
-    // Instance and Exists come from SceneSingleton: the sound player of the scene.
+    // Instance and Exists come from SceneSingleton: the sound player of the scene. The game
+    // reaches it through SoundPlayer() below.
 
     // Set by the scene: the clip of each eClip, at its index.
     std::array<std::shared_ptr<const SoundClip>, kClipCount> Clips;
@@ -67,5 +68,8 @@ class Audio : public ComponentOf<Audio>, public SceneSingleton<Audio> {
 
     bool _SoundOn = true;
 };
+
+// The scene's sound player, or none (a scene built without one plays nothing).
+Audio* SoundPlayer();
 
 }  // namespace tr

@@ -39,6 +39,7 @@ void BM_GenerateLongestTrack(benchmark::State& state) {
         GameObject& copy = scene.Instantiate(*game.manager().TunnelPrefab);
         TunnelGenerator& tunnel = *copy.GetComponent<TunnelGenerator>();
         game.manager().TunnelGenerator = Ref<TunnelGenerator>(&tunnel);
+        game.manager().PublishCourse();
         Random::Seed(kLongestLevel);
         state.ResumeTiming();
         tunnel.Generate({kLongestLevel, false, kLongestLevel});

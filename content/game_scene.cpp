@@ -4,6 +4,7 @@
 #include "core/archon.h"
 #include "core/game_manager.h"
 #include "core/webgl_utils.h"
+#include "obstacles/course_view.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "runner/player_controller.h"
@@ -18,6 +19,7 @@ void BuildGameScene(Engine& engine) {
     app.AddComponent<Archon>();
     GameManager& manager = app.AddComponent<GameManager>();
     app.AddComponent<WebGLUtils>();
+    app.AddComponent<RunCourse>();  // the course the actors see, published by the manager
 
     UIController& ui = *BuildUI(scene).GetComponent<UIController>();
     BuildAudio(scene);

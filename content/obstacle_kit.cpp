@@ -1,6 +1,6 @@
 #include "content/obstacle_kit.h"
 
-#include "audio/spin_audio_controller.h"
+#include "obstacles/spin_audio_controller.h"
 #include "content/pickup_looks.h"
 #include "content/shapes.h"
 #include "content/track_templates.h"

@@ -6,7 +6,7 @@
 #include "content/pickup_looks.h"
 #include "content/pickups.h"
 #include "content/shapes.h"
-#include "core/tags.h"
+#include "names/tags.h"
 #include "obstacles/back_forth_controller.h"
 #include "obstacles/pane_shatter.h"
 #include "obstacles/ring_controller.h"

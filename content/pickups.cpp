@@ -1,7 +1,7 @@
 #include "content/pickups.h"
 
 #include "content/effect_textures.h"
-#include "core/tags.h"
+#include "names/tags.h"
 #include "obstacles/collectible.h"
 #include "obstacles/particle_scaler.h"
 #include "platform/game_object.h"

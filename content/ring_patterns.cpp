@@ -9,7 +9,7 @@
 #include "content/pickups.h"
 #include "content/shapes.h"
 #include "content/track_templates.h"
-#include "core/tags.h"
+#include "names/tags.h"
 #include "obstacles/obstacle1_controller.h"
 #include "platform/collider.h"
 #include "platform/level_of_detail.h"

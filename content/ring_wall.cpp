@@ -7,7 +7,7 @@
 
 #include "content/shapes.h"
 #include "content/track_templates.h"
-#include "core/tags.h"
+#include "names/tags.h"
 #include "obstacles/obstacle1_controller.h"
 #include "obstacles/wall_controller.h"
 #include "platform/collider.h"

@@ -2,6 +2,7 @@
 #include "content/builders.h"
 #include "content/track_templates.h"
 #include "content/tunnel_texture.h"
+#include "obstacles/placement_hooks.h"
 #include "platform/scene.h"
 #include "track/obstacle_generator.h"
 #include "track/scenery_generator.h"
@@ -46,6 +47,7 @@ GameObject& BuildTunnelTemplate(Scene& scene) {
     obstacles.CrossObjectPrefabs = {BuildCrossObjectTemplate(scene)};
     obstacles.WallPrefabs = {BuildWallTemplate(scene)};
     obstacles.FinishLinePrefabs = {BuildFinishLineTemplate(scene)};
+    BindPlacementHooks(obstacles);
 
     SceneryGenerator& scenery = tunnel.AddComponent<SceneryGenerator>();
     scenery.Tunnel = Ref<TunnelGenerator>(&generator);

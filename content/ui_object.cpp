@@ -3,7 +3,7 @@
 // order (content/screens/).
 #include "content/builders.h"
 #include "content/screens/screens.h"
-#include "core/object_names.h"
+#include "names/object_names.h"
 #include "platform/scene.h"
 #include "platform/ui_event_system.h"
 #include "platform/ui_layer.h"

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "core/game_manager.h"
-#include "core/object_names.h"
+#include "names/object_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "ui/ui_controller.h"

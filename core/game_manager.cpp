@@ -6,10 +6,11 @@
 #include <limits>
 
 #include "core/archon.h"
-#include "core/store_keys.h"
+#include "names/store_keys.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "obstacles/course_view.h"
 #include "runner/player_controller.h"
 #include "track/obstacle_generator.h"
 #include "track/tunnel_generator.h"
@@ -29,6 +30,11 @@ void GameManager::SetRings(int value) {
 }
 
 void GameManager::Start() {
+    if (RunCourse* course = gameObject().GetComponent<RunCourse>()) {
+        course->InputBlocked = [this] { return archon().IsInputBlocked(); };
+        course->SkinInUse = [this] { return SkinInUse; };
+    }
+    PublishCourse();
     StartTime = static_cast<float>(engine().time().time);
     LoadGame();
     engine().store().SetInt(store_keys::kRuns, Runs);
@@ -36,6 +42,7 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+    DrainRunEvents();
     // Frame-rate watchdog: a phone averaging under 30 frames per second over its first 400
     // frames drops to quality level 1 for the rest of the run.
     Engine& engine = this->engine();
@@ -48,12 +55,38 @@ void GameManager::Update() {
     }
 }
 
+void GameManager::LateUpdate() { DrainRunEvents(); }
+
+void GameManager::DrainRunEvents() {
+    tr::PlayerController* runner = PlayerController.get();
+    if (!runner || runner->Events().Empty()) return;
+    runner->Events().TakeAll(draining_);
+    for (const RunEvent& event : draining_) {
+        if (const auto* shield = std::get_if<run_event::ShieldChanged>(&event)) {
+            archon().UIController().UpdateShield(shield->shield);
+        } else if (const auto* wall = std::get_if<run_event::WallLoss>(&event)) {
+            archon().UIController().NoteWallLoss(wall->cost, wall->held);
+        } else if (const auto* end = std::get_if<run_event::RunEnded>(&event)) {
+            EndRun(end->won, end->in_physics_step);
+        } else if (std::holds_alternative<run_event::MenuCourseEnded>(event)) {
+            // The old track is destroyed at once; the new course starts next frame.
+            ShowMenuTunnel();
+        }
+    }
+}
+
+void GameManager::PublishCourse() {
+    if (RunCourse* course = gameObject().GetComponent<RunCourse>())
+        course->Publish(TunnelGenerator.get(), PlayerController.get(), Round);
+}
+
 void GameManager::ReplaceTunnel() {
     Scene& scene = this->scene();
     // At once, not at the end of the frame: the new level must not see the old one's objects.
     if (TunnelGenerator) scene.DestroyImmediate(TunnelGenerator->gameObject());
     GameObject& tunnel = scene.Instantiate(*TunnelPrefab);
     TunnelGenerator = Ref<tr::TunnelGenerator>(tunnel.GetComponent<tr::TunnelGenerator>());
+    PublishCourse();
 }
 
 void GameManager::ShowMenuTunnel() {
@@ -82,8 +115,11 @@ void GameManager::StartGame(int level) {
     engine().analytics().LevelStarted(std::to_string(ShownLevel(level)));
 }
 
-void GameManager::GameOver(bool success) {
+void GameManager::GameOver(bool success) { EndRun(success, engine().inFixedStep()); }
+
+void GameManager::EndRun(bool success, bool before_input) {
     if (IsGameOver) return;
+    if (PlayerController) PlayerController->EndRun();
     if (TunnelGenerator) {
         if (auto* obstacles = TunnelGenerator->gameObject().GetComponent<ObstacleGenerator>())
             obstacles->StopAllSpinAudio();
@@ -92,7 +128,7 @@ void GameManager::GameOver(bool success) {
     IsGameOver = true;
     archon().InputBlockTimer = 1000000.0f;
     if (success) SetRings(SaturatingAdd(Rings(), PlayerController->GetTotalRingsWithBonus()));
-    archon().UIController().ShowGameOver(success);
+    archon().UIController().ShowGameOver(success, before_input);
     engine().analytics().LevelFinished(std::to_string(ShownLevel(Round)), success,
                                        static_cast<float>(PlayerController->TotalRings()));
     // Keep the rings just won even if the game is closed on the round-over screen.

@@ -12,15 +12,18 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "runner/run_events.h"
 
 namespace tr {
 
 class Archon;
 class GameObject;
 class PlayerController;
+class RunCourse;
 class TunnelGenerator;
 
 class GameManager : public ComponentOf<GameManager> {
@@ -64,10 +67,21 @@ class GameManager : public ComponentOf<GameManager> {
     bool HasUnsavedProgress() const { return loaded_ && Snapshot() != saved_; }
 
     void Start() override;
+    // Both drain the run's events: Update (the first of the frame) what the physics step
+    // raised, LateUpdate what the updates raised, so each takes effect in its own frame.
     void Update() override;
+    void LateUpdate() override;
+
+    // Tells the actors the course: the tunnel, the runner and the round (done at every level
+    // start and menu course; again by whoever changes one of them by hand).
+    void PublishCourse();
 
   private:
     void ReplaceTunnel();
+    void DrainRunEvents();
+    // The end of a run; `before_input`: it came in the physics step, before this frame's
+    // keys and touches were read.
+    void EndRun(bool success, bool before_input);
     // The application object this manager sits on.
     Archon& archon() const;
     struct Progress {
@@ -84,6 +98,7 @@ class GameManager : public ComponentOf<GameManager> {
     int _Rings = 0;
     bool _BonusRound = false;
     bool loaded_ = false;
+    std::vector<RunEvent> draining_;  // kept between frames for its capacity
 };
 
 }  // namespace tr

@@ -1,8 +1,7 @@
 #include "obstacles/collectible.h"
 
-#include "core/archon.h"
-#include "core/game_manager.h"
-#include "core/tags.h"
+#include "obstacles/course_view.h"
+#include "names/tags.h"
 #include "obstacles/particle_scaler.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -46,7 +45,7 @@ void Collectible::Collect() {
                       : gameObject().CompareTag(tags::kGold) ? 5
                                                              : 0;
     if (rings > 0) {
-        if (PlayerController* runner = Archon::Instance().GameManager().PlayerController.get())
+        if (PlayerController* runner = CurrentCourse().runner)
             runner->AddRings(rings);
     }
 }

@@ -1,13 +1,21 @@
 #include "obstacles/course_view.h"
 
-#include "core/archon.h"
-#include "core/game_manager.h"
+#include "runner/player_controller.h"
+#include "track/tunnel_generator.h"
 
 namespace tr {
 
+void RunCourse::Publish(TunnelGenerator* track, PlayerController* runner, int round) {
+    track_ = Ref<TunnelGenerator>(track);
+    runner_ = Ref<PlayerController>(runner);
+    round_ = round;
+}
+
+RunCourse* CourseHolder() { return RunCourse::Exists() ? &RunCourse::Instance() : nullptr; }
+
 CourseView CurrentCourse() {
-    GameManager& manager = Archon::Instance().GameManager();
-    return {manager.TunnelGenerator.get(), manager.PlayerController.get(), manager.Round};
+    const RunCourse* holder = CourseHolder();
+    return holder ? holder->View() : CourseView{};
 }
 
 }  // namespace tr

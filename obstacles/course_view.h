@@ -1,8 +1,14 @@
 #pragma once
-// What the moving obstacles read from the rest of the game each step: the current level's
-// track (none between levels, or while the tunnel is being replaced), the runner and the
-// level number. All of it comes through the application object's game manager; this is the
-// one place in obstacles/ that asks for it.
+// What the runner and the obstacles read of the game around them: the current level's track
+// (none between levels, or while the tunnel is being replaced), the runner and the level
+// number. The game manager publishes it on the application object at every level start and
+// menu course; the actors never reach the game flow themselves.
+#include <functional>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/scene_singleton.h"
+
 namespace tr {
 
 class PlayerController;
@@ -14,6 +20,25 @@ struct CourseView {
     int round = 0;                       // the level (0-based), or the menu course's number
 };
 
+// Holds the course view, and the two answers the runner needs from the flow while it runs.
+class RunCourse : public ComponentOf<RunCourse>, public SceneSingleton<RunCourse> {
+  public:
+    void Publish(TunnelGenerator* track, PlayerController* runner, int round);
+    CourseView View() const { return {track_.get(), runner_.get(), round_}; }
+
+    // Bound by the game flow: whether touch input is blocked now, and the skin the player wears.
+    std::function<bool()> InputBlocked;
+    std::function<int()> SkinInUse;
+
+  private:
+    Ref<TunnelGenerator> track_;
+    Ref<PlayerController> runner_;
+    int round_ = 0;
+};
+
+// The course of the scene's application object (an empty view where there is none).
 CourseView CurrentCourse();
+// The application object's course holder, or none.
+RunCourse* CourseHolder();
 
 }  // namespace tr

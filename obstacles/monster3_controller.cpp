@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/animator_triggers.h"
+#include "names/animator_triggers.h"
 #include "obstacles/course_view.h"
 #include "obstacles/monster_voice.h"
 #include "obstacles/obstacle1_controller.h"

@@ -10,7 +10,8 @@
 namespace tr {
 
 AudioSource* PlayMonsterCall(eClip clip, const Vec3& monster_position) {
-    AudioSource* source = Audio::Instance().Play(clip, false);
+    Audio* sound = SoundPlayer();
+    AudioSource* source = sound ? sound->Play(clip, false) : nullptr;
     if (!source) return nullptr;
     if (const PlayerController* runner = CurrentCourse().runner) {
         const float m = glm::distance(runner->transform().position(), monster_position);

@@ -68,6 +68,7 @@ class Component : public std::enable_shared_from_this<Component> {
     // started component without one (most of a level's components are meshes and colliders).
     bool RunsUpdate() const { return runs_update_; }
     bool RunsFixedUpdate() const { return runs_fixed_update_; }
+    bool RunsLateUpdate() const { return runs_late_update_; }
     // False once the owning object is gone (a component kept alive by a caller).
     bool HasOwner() const { return owner_ != nullptr; }
 
@@ -75,6 +76,9 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void Start() {}
     virtual void Update() {}
     virtual void FixedUpdate() {}
+    // After every component's Update of the frame: for what must see the whole frame's
+    // changes before it is drawn. Only started components get it.
+    virtual void LateUpdate() {}
     virtual void OnTriggerEnter(GameObject& /*other*/) {}
     virtual void OnDestroy() {}
 
@@ -90,7 +94,8 @@ class Component : public std::enable_shared_from_this<Component> {
         : std::enable_shared_from_this<Component>(),
           enabled(o.enabled),
           runs_update_(o.runs_update_),
-          runs_fixed_update_(o.runs_fixed_update_) {}
+          runs_fixed_update_(o.runs_fixed_update_),
+          runs_late_update_(o.runs_late_update_) {}
     Component& operator=(const Component&) = delete;
 
   private:
@@ -102,6 +107,7 @@ class Component : public std::enable_shared_from_this<Component> {
   protected:
     bool runs_update_ = true;  // set by ComponentOf from the type
     bool runs_fixed_update_ = true;
+    bool runs_late_update_ = true;
 };
 
 template <class Derived, class Base = Component>
@@ -113,6 +119,8 @@ class ComponentOf : public Base {
         this->runs_update_ = !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>;
         this->runs_fixed_update_ =
             !std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>;
+        this->runs_late_update_ =
+            !std::is_same_v<decltype(&Derived::LateUpdate), void (Component::*)()>;
     }
 
     std::shared_ptr<Component> Clone() const override {

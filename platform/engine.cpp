@@ -55,6 +55,7 @@ void Engine::Tick(float frame_seconds) {
 
     sound_->Update(scaled);
     scene_->RunUpdate();
+    scene_->RunLateUpdate();
     tasks_.Resume(time_.time);
     scene_->FlushDestroyed();
     if (renderer_) renderer_->Render(*scene_);

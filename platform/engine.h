@@ -8,7 +8,8 @@
 //                 each runs FixedUpdate on every active component, then the trigger
 //                 contacts that began
 //   3. sound      the sound device advances by the frame's game time
-//   4. update     Update on every active component (Start first, where due)
+//   4. update     Update on every active component (Start first, where due), then
+//                 LateUpdate on every started one that has it
 //   5. tasks      timed tasks whose game-time wait is over are resumed
 //   6. destroy    objects destroyed "at end of frame" are removed
 //   7. render     the renderer, if there is one, draws the frame

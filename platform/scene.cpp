@@ -206,10 +206,13 @@ void Scene::RunPhase(void (Component::*hook)()) {
         Component* raw = components_[i].raw;
         const GameObject* owner = raw->owner_;
         if (!raw->enabled || !owner) continue;
-        // Start still comes in the first active tick, hook or not.
-        if (raw->started_ &&
-            !(hook == &Component::Update ? raw->runs_update_ : raw->runs_fixed_update_))
-            continue;
+        if (hook == &Component::LateUpdate) {
+            // Start belongs to the update pass: a component not started yet waits for it.
+            if (!raw->started_ || !raw->runs_late_update_) continue;
+        } else if (raw->started_ &&
+                   !(hook == &Component::Update ? raw->runs_update_ : raw->runs_fixed_update_)) {
+            continue;  // Start still comes in the first active tick, hook or not
+        }
         if (owner != last_owner) {
             last_owner = owner;
             last_active = owner->activeInHierarchy();
@@ -227,6 +230,8 @@ void Scene::RunPhase(void (Component::*hook)()) {
 void Scene::RunFixedUpdate() { RunPhase(&Component::FixedUpdate); }
 
 void Scene::RunUpdate() { RunPhase(&Component::Update); }
+
+void Scene::RunLateUpdate() { RunPhase(&Component::LateUpdate); }
 
 void Scene::DeliverTrigger(GameObject& a, GameObject& b) {
     std::shared_ptr<GameObject> keep_a = a.shared_from_this();

@@ -91,6 +91,7 @@ class Scene {
     // Lifecycle phases, run by the engine's tick.
     void RunFixedUpdate();
     void RunUpdate();
+    void RunLateUpdate();
     // Hands a trigger contact that began to the components of both objects.
     void DeliverTrigger(GameObject& a, GameObject& b);
     size_t liveComponentCount() const { return components_.size(); }

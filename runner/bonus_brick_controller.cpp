@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "core/archon.h"
-#include "core/game_manager.h"
+#include "obstacles/course_view.h"
 #include "platform/engine.h"
 #include "platform/mesh.h"
 #include "platform/particle_system.h"
 #include "platform/text_label.h"
+#include "runner/player_controller.h"
 #include "track/tunnel_generator.h"
 
 namespace tr {
@@ -29,7 +29,7 @@ void BonusBrickController::SetMultiplier(float multiplier, int index) {
         label->color = whole ? Vec4(1.0f, 0.86f, 0.30f, 1) : Vec4(1, 1, 1, 1);
         label->size = whole ? label_size_ * 1.25f : label_size_;
     }
-    const TunnelGenerator* track = Archon::Instance().GameManager().TunnelGenerator.get();
+    const TunnelGenerator* track = CurrentCourse().track;
     if (tr::MeshRenderer* renderer = MeshRenderer.get();
         renderer && track && !track->BrickMaterials.empty()) {
         const size_t n = track->BrickMaterials.size();
@@ -54,7 +54,7 @@ void BonusBrickController::RemapRefs(const CloneMap& map) {
 }
 
 void BonusBrickController::PresentBrick() {
-    Archon::Instance().GameManager().GameOver(true);
+    if (PlayerController* runner = CurrentCourse().runner) runner->WinRun();
     PresentTime = 0.01f;
     if (ParticleSystem* sparks = HitEffect.get()) sparks->Play();
 }

@@ -1,12 +1,11 @@
 // The runner's contacts: pickups, hits, lost rings and the distance label.
 #include <string>
 
-#include "core/animator_triggers.h"
-#include "core/archon.h"
-#include "core/game_manager.h"
-#include "core/tags.h"
-#include "core/utils.h"
+#include "names/animator_triggers.h"
+#include "names/tags.h"
+#include "obstacles/course_view.h"
 #include "obstacles/obstacle1_controller.h"
+#include "obstacles/utils.h"
 #include "obstacles/wall_controller.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -15,13 +14,11 @@
 #include "runner/reward_text_controller.h"
 #include "runner/runner_effects.h"
 #include "track/tunnel_generator.h"
-#include "ui/ui_controller.h"
 
 namespace tr {
 
 void PlayerController::OnTriggerEnter(GameObject& other) {
-    Archon& archon = Archon::Instance();
-    if (archon.GameManager().IsGameOver || InMenu) return;
+    if (run_over_ || InMenu) return;
 
     if (other.CompareTag(tags::kShield)) {
         PlayClip(eClip::Shield);
@@ -54,7 +51,7 @@ void PlayerController::OnTriggerEnter(GameObject& other) {
             const int n = wall ? wall->Rings : 0;
             const int cost = TotalRings() < n ? n : 5;
             // A wall the runner cannot pay ends the run: the round-over screen says why.
-            if (cost > TotalRings()) archon.UIController().NoteWallLoss(cost, TotalRings());
+            if (cost > TotalRings()) events_.Raise(run_event::WallLoss{cost, TotalRings()});
             LoseRings(cost);
         }
     } else if (other.CompareTag(tags::kSmash) && JumpTime > 0 && !AllowDash) {
@@ -64,7 +61,7 @@ void PlayerController::OnTriggerEnter(GameObject& other) {
         LoseRings(5);
         Speed = 0;
         DashTime = 0;  // ends a running dash at the next jump step
-        archon.UIController().UpdateShield(Shield);
+        events_.Raise(run_event::ShieldChanged{Shield});
     } else {
         DeactivateEffect(ShieldParticles);
         Shield = 0;
@@ -84,8 +81,7 @@ void PlayerController::LoseRings(int count) {
     // Exactly `count` rings fly, even when fewer were held. They belong to the track, so
     // they go when it goes.
     Scene& scene = this->scene();
-    GameManager& manager = Archon::Instance().GameManager();
-    TunnelGenerator* track = manager.TunnelGenerator.get();
+    TunnelGenerator* track = CurrentCourse().track;
     if (LostRing && track) {
         const Vec3 position = transform().position();
         const Quat rotation = transform().rotation();
@@ -103,7 +99,8 @@ void PlayerController::LoseRings(int count) {
         ActivateEffect(Explosion);
         Speed = 0;
         StopFootstepsSound();
-        manager.GameOver(false);
+        run_over_ = true;
+        events_.Raise(run_event::RunEnded{false, engine().inFixedStep()});
     }
 }
 

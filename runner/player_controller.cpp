@@ -4,10 +4,9 @@
 #include <cassert>
 #include <cmath>
 
-#include "audio/audio.h"
-#include "core/archon.h"
-#include "core/game_manager.h"
+#include "obstacles/course_view.h"
 #include "platform/animator.h"
+#include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/text_label.h"
@@ -15,30 +14,19 @@
 #include "runner/reward_text_controller.h"
 #include "runner/runner_effects.h"
 #include "track/tunnel_generator.h"
-#include "ui/ui_controller.h"
 
 namespace tr {
 
 void PlayerController::Update() {
-    Engine& engine = this->engine();
-    Archon& archon = Archon::Instance();
-    UIController& ui = archon.UIController();
-    if (ui.IsRoundOverVisible()) {
-        // Restarting replaces the track under us: nothing else this frame. A Space of the
-        // frame whose hit ended the run does not count: the screen was not up yet.
-        if (engine.input().GetKeyDown(Key::Space) && ui.RoundOverTakesInput())
-            ui.RestartLevelPressed();
-        return;
-    }
-    GameManager& manager = archon.GameManager();
-    if (!manager.GameStarted && !InMenu) return;
-    TunnelGenerator* track = manager.TunnelGenerator.get();
+    // Behind the title screen the menu course runs; otherwise only a level that goes on.
+    if (!InMenu && (!in_level_ || run_over_)) return;
+    TunnelGenerator* track = CurrentCourse().track;
     if (!track) return;
     if (WinSequence) {
         DoWinSequence();
         return;
     }
-    const float dt = engine.time().delta;
+    const float dt = engine().time().delta;
     // Sampled once, with the distance the frame starts at.
     const float base_radius =
         track->GetTrackSegmentRadiusAtDistance(Distance + TunnelGenerator::SegmentLength) -
@@ -49,17 +37,16 @@ void PlayerController::Update() {
 }
 
 bool PlayerController::RunStep(TunnelGenerator& track, float base_radius, float dt) {
-    Engine& engine = this->engine();
-    Archon& archon = Archon::Instance();
-    GameManager& manager = archon.GameManager();
-    const Input& input = engine.input();
+    const Input& input = this->engine().input();
+    const RunCourse* course = CourseHolder();
+    const int round = CurrentCourse().round;
 
     // Keys work even while touches are blocked; with both sides held the right wins.
     if (input.GetKey(Key::Left) || input.GetKey(Key::A)) RotationSpeed = -MaxRotationSpeed;
     if (input.GetKey(Key::Right) || input.GetKey(Key::D)) RotationSpeed = MaxRotationSpeed;
     if (input.GetKeyDown(Key::Space)) StartJump();
 
-    if (!archon.IsInputBlocked()) {
+    if (!(course && course->InputBlocked && course->InputBlocked())) {
         if (input.touchCount() == 0) {
             JumpPhase2 = false;
         } else {
@@ -82,7 +69,7 @@ bool PlayerController::RunStep(TunnelGenerator& track, float base_radius, float 
     RotationSpeed = RotationSpeed * 0.6f;  // per frame, not scaled by time
     const float lift = std::sin((1.0f - JumpTime) * kPi);
 
-    const float top = TunnelGenerator::GetTrackSpeed(manager.Round);
+    const float top = TunnelGenerator::GetTrackSpeed(round);
     Speed = std::min(Speed + 50.0f * dt, top);
     if (DashTime > 0) Speed = 2.0f * top;
 
@@ -103,21 +90,20 @@ bool PlayerController::RunStep(TunnelGenerator& track, float base_radius, float 
     if (ParticleStream && !ParticleStream->activeSelf() && Distance > 500)
         ActivateEffect(ParticleStream);
 
-    archon.UIController().UpdateStats(TotalRings(), Distance, track.GetMaxDistance(),
-                                      ShownLevel(manager.Round));
+    hud_ = {TotalRings(), Distance, track.GetMaxDistance(), ShownLevel(round), hud_.serial + 1};
     if (AudioSource* steps = FootstepsSound.get()) steps->SetPitch(Speed / 100.0f);
     return true;
 }
 
 bool PlayerController::MenuStep(TunnelGenerator& track, float base_radius, float dt) {
-    GameManager& manager = Archon::Instance().GameManager();
     const float lift = std::sin(JumpTime * kPi);
-    Speed = std::min(Speed + 50.0f * dt, TunnelGenerator::GetTrackSpeed(manager.Round));
+    Speed = std::min(Speed + 50.0f * dt, TunnelGenerator::GetTrackSpeed(CurrentCourse().round));
     Distance = Distance + dt * Speed;
 
     if (Distance >= track.GetMaxDistance() - TunnelGenerator::SegmentLength) {
-        // The old track is destroyed at once; the new course starts next frame at distance 40.
-        manager.ShowMenuTunnel();
+        // The game manager replaces the track after this frame's updates; the new course
+        // starts next frame at distance 40.
+        events_.Raise(run_event::MenuCourseEnded{});
         return false;
     }
 
@@ -187,6 +173,8 @@ void PlayerController::SetTrigger(AnimatorTrigger trigger) {
 
 void PlayerController::ResetPlayer(bool reset_speed, bool menu) {
     InMenu = menu;
+    in_level_ = !menu;
+    run_over_ = false;
     if (!menu) StartFootstepsSound();
     BonusBricks.clear();
     WinSequence = false;
@@ -208,13 +196,14 @@ void PlayerController::ResetPlayer(bool reset_speed, bool menu) {
     SetPlayerSkin();
 }
 
-void PlayerController::SetPlayerSkin() {
+void PlayerController::SetPlayerSkin(bool idle) {
     Scene& scene = this->scene();
     if (GameObject* old = PlayerModel.get()) {
         scene.Destroy(*old);
         PlayerModel.reset();
     }
-    const int skin = Archon::Instance().GameManager().SkinInUse;
+    const RunCourse* course = CourseHolder();
+    const int skin = course && course->SkinInUse ? course->SkinInUse() : 0;
     assert(skin >= 0 && skin < SkinCount() && "SkinInUse must index PlayerModels");
     if (skin < 0 || skin >= SkinCount() || !PlayerModels[static_cast<size_t>(skin)]) return;
     GameObject& model = scene.Instantiate(*PlayerModels[static_cast<size_t>(skin)], &gameObject());
@@ -223,8 +212,7 @@ void PlayerController::SetPlayerSkin() {
     model.transform().SetLocalRotation(Quat(1, 0, 0, 0));
     PlayerModel = Ref<GameObject>(&model);
     CharacterAnimator = Ref<Animator>(model.GetComponentInChildren<Animator>(true));
-    SetTrigger(Archon::Instance().UIController().IsRoundOverVisible() ? triggers::kIdle
-                                                                      : triggers::kRun);
+    SetTrigger(idle ? triggers::kIdle : triggers::kRun);
 }
 
 void PlayerController::StartFootstepsSound() {

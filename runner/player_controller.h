@@ -14,12 +14,14 @@
 // Geometry: at track distance d the track gives the centre P(d), the Euler rotation R(d)
 // and the radius r(d). The runner's angle `Rotation` (radians, 0 at the bottom, positive
 // towards the track frame's +x) puts it at the track-frame offset (h sin a, -h cos a, 0).
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/animator_triggers.h"
+#include "names/animator_triggers.h"
 #include "platform/component.h"
 #include "platform/math.h"
+#include "runner/run_events.h"
 
 namespace tr {
 
@@ -57,7 +59,8 @@ class PlayerController : public ComponentOf<PlayerController> {
 
     // Motion and control.
     void ResetPlayer(bool reset_speed, bool menu);
-    void SetPlayerSkin();
+    // Wears the skin the game flow has chosen; `idle` poses it at rest (a result on screen).
+    void SetPlayerSkin(bool idle = false);
     void StartFootstepsSound();
     void StopFootstepsSound();
     void Stop();
@@ -73,10 +76,27 @@ class PlayerController : public ComponentOf<PlayerController> {
     // Finish and win sequence.
     void StartWinSequence();
     void DoWinSequence();
+    // The presented bonus brick wins the level (once).
+    void WinRun();
     int GetTotalRingsWithBonus() const;
 
     // Jump and dash.
     void StartJump();
+
+    // The run as the game flow sees it: what happened this frame, and whether the runner still
+    // runs. The flow ends the run for the runner too (EndRun), e.g. when a test calls it.
+    RunEvents& Events() { return events_; }
+    bool IsRunOver() const { return run_over_; }
+    void EndRun() { run_over_ = true; }
+
+    // What the HUD shows, as the last run step left it; `serial` grows at every step.
+    struct HudStats {
+        int rings = 0;
+        float distance = 0, max_distance = 1;
+        int64_t level = 0;
+        uint64_t serial = 0;
+    };
+    const HudStats& GetHudStats() const { return hud_; }
 
     // Read-only views of the private state, for the HUD, the pilot and the tests.
     float GetSpeed() const { return Speed; }
@@ -140,6 +160,10 @@ class PlayerController : public ComponentOf<PlayerController> {
     Ref<GameObject> PlayerModel;
     Ref<Animator> CharacterAnimator;
     Ref<Camera> main_camera_;  // cached lookup
+    RunEvents events_;
+    HudStats hud_;
+    bool in_level_ = false;  // a level is being played (ResetPlayer outside the menu)
+    bool run_over_ = false;  // that level's run has ended
 };
 
 }  // namespace tr

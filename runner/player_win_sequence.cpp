@@ -2,10 +2,9 @@
 // bricks (higher with more rings) and presents the brick it reaches, which wins the level.
 #include <algorithm>
 
-#include "audio/audio.h"
-#include "core/archon.h"
-#include "core/game_manager.h"
+#include "obstacles/course_view.h"
 #include "platform/animator.h"
+#include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "runner/bonus_brick_controller.h"
 #include "runner/player_controller.h"
@@ -26,7 +25,7 @@ void PlayerController::StartWinSequence() {
 
     BonusBricks.clear();
     Scene& scene = this->scene();
-    TunnelGenerator* track = Archon::Instance().GameManager().TunnelGenerator.get();
+    TunnelGenerator* track = CurrentCourse().track;
     GameObject* finish = nullptr;
     if (track) {
         if (auto* obstacles = track->gameObject().GetComponent<ObstacleGenerator>())
@@ -53,9 +52,14 @@ void PlayerController::StartWinSequence() {
     PlayClip(eClip::Cheer);
 }
 
+void PlayerController::WinRun() {
+    if (run_over_) return;
+    run_over_ = true;
+    events_.Raise(run_event::RunEnded{true, engine().inFixedStep()});
+}
+
 void PlayerController::DoWinSequence() {
-    GameManager& manager = Archon::Instance().GameManager();
-    TunnelGenerator* track = manager.TunnelGenerator.get();
+    TunnelGenerator* track = CurrentCourse().track;
     if (!track) return;
     const float dt = engine().time().delta;
     const float stop = track->GetMaxDistance() + 80.0f - TunnelGenerator::SegmentLength;

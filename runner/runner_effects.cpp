@@ -9,8 +9,8 @@
 namespace tr {
 
 AudioSource* PlayClip(eClip clip) {
-    if (!Audio::Exists()) return nullptr;
-    return Audio::Instance().Play(clip, false);
+    Audio* sound = SoundPlayer();
+    return sound ? sound->Play(clip, false) : nullptr;
 }
 
 void ActivateEffect(const Ref<GameObject>& effect) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/animator_triggers.h"
+#include "names/animator_triggers.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"

@@ -2,9 +2,6 @@
 
 #include <cassert>
 
-#include "audio/spin_audio_controller.h"
-#include "obstacles/obstacle1_controller.h"
-#include "obstacles/wall_controller.h"
 #include "platform/scene.h"
 #include "track/tunnel_generator.h"
 
@@ -59,10 +56,7 @@ void ObstacleGenerator::PlaceCourse(const std::vector<CoursePlacement>& plan) {
         GameObject& copy = Place(prefabs[p], where);
         GameObject* first = copy.transform().FirstChild();
         assert(first && "a placed course template needs a first child");
-        Obstacle1Controller* controller = first->GetComponent<Obstacle1Controller>();
-        assert(controller && "a placed course template's first child needs an Obstacle1Controller");
-        controller->SetDistance(where.distance);
-        if (where.kind == Kind::Wall) first->GetComponent<WallController>()->SetRings(where.rings);
+        if (first && OnPlaced) OnPlaced(*first, where);
     }
 }
 
@@ -78,9 +72,7 @@ void ObstacleGenerator::UpdateObjects(float distance) {
         if (!obj) continue;
         if (obj->activeSelf()) {
             if (D < distance - 100) {
-                if (obj->transform().FirstChild()) {
-                    if (auto* spin = obj->GetComponent<SpinAudioController>()) spin->Release();
-                }
+                if (obj->transform().FirstChild() && OnReleased) OnReleased(*obj);
                 scene.Destroy(*obj);
             }
         } else if (D < distance + 1500 && D > distance - 2 * L) {
@@ -93,7 +85,7 @@ void ObstacleGenerator::StopAllSpinAudio() {
     for (const TrackObj& record : TrackObjects) {
         GameObject* obj = record.Object.get();
         if (!obj || !obj->transform().FirstChild()) continue;
-        if (auto* spin = obj->GetComponent<SpinAudioController>()) spin->Release();
+        if (OnReleased) OnReleased(*obj);
     }
 }
 

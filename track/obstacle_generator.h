@@ -8,6 +8,7 @@
 // Instantiating a template draws nothing from the random generator, so placing a plan
 // leaves the sequence where planning left it.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/component.h"
@@ -41,6 +42,14 @@ class ObstacleGenerator : public ComponentOf<ObstacleGenerator> {
     std::vector<Ref<GameObject>> ScreenPrefabs;        // unread
     std::vector<Ref<GameObject>> BuildingPrefabs;      // unread (the scenery has its own)
     std::vector<Ref<GameObject>> WallPrefabs;          // entry 0: the wall
+
+    // What placing and streaming do to the game's own components on a copy, bound by the
+    // tunnel template: the track knows no obstacle. OnPlaced gets a placed course copy's
+    // first child (its distance, a wall's rings); OnReleased gets a copy that has a first
+    // child, just before the streaming destroys it and for every copy at StopAllSpinAudio
+    // (its looping sound is let go for good).
+    std::function<void(GameObject& first_child, const CoursePlacement& where)> OnPlaced;
+    std::function<void(GameObject& copy)> OnReleased;
 
     // Plan the course (drawing from the random generator) and place it.
     void GenerateObstacles(int level);

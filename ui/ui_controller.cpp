@@ -3,7 +3,7 @@
 #include "audio/audio.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
-#include "core/utils.h"
+#include "obstacles/utils.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/ui_layer.h"
@@ -58,7 +58,9 @@ void HideAfter(const Ref<GameObject>& panel, float seconds) {
 
 }  // namespace
 
-void UIController::Click() { Audio::Instance().Play(eClip::Tap, false); }
+void UIController::Click() {
+    if (Audio* sound = SoundPlayer()) sound->Play(eClip::Tap, false);
+}
 
 void UIController::Show(const Ref<GameObject>& obj, bool show) {
     if (GameObject* o = obj.get()) o->SetActive(show);
@@ -78,7 +80,7 @@ void UIController::SetText(const Ref<UiText>& label, const char* text) {
 }
 
 PlayerController& UIController::Runner() const {
-    return *Archon::Instance().GameManager().PlayerController;
+    return *Game().PlayerController;
 }
 
 void UIController::Start() {
@@ -97,8 +99,30 @@ void UIController::Update() {
     // The bonus bricks rise through the top of the picture: only the pause button and the
     // balance stay over them.
     if (Archon::Exists())
-        if (const PlayerController* runner = Archon::Instance().GameManager().PlayerController.get())
+        if (const PlayerController* runner = Game().PlayerController.get())
             Show(HudRunParts, !runner->IsWinSequence());
+    // Read before the runner's step, as the screen stood when the frame's input came: a Space
+    // in the frame that put the screen up does not count.
+    restart_key_ = engine().input().GetKeyDown(Key::Space) && RoundOverTakesInput();
+}
+
+void UIController::LateUpdate() {
+    if (Archon::Exists()) {
+        if (const PlayerController* runner = Game().PlayerController.get()) {
+            const PlayerController::HudStats& hud = runner->GetHudStats();
+            if (hud.serial != hud_serial_) {
+                hud_serial_ = hud.serial;
+                UpdateStats(hud.rings, hud.distance, hud.max_distance, hud.level);
+            }
+        }
+    }
+    if (restart_key_ && IsRoundOverVisible()) RestartLevelPressed();
+    restart_key_ = false;
+}
+
+GameManager& UIController::Game() const {
+    // The one lookup of the screens: everything else of the flow comes through the manager.
+    return Archon::Instance().GameManager();
 }
 
 void UIController::ShowTutorials() {

@@ -30,6 +30,7 @@
 namespace tr {
 
 class Camera;
+class GameManager;
 class GameObject;
 class PlayerController;
 class UiButton;
@@ -114,6 +115,8 @@ class UIController : public ComponentOf<UIController> {
     // `held` rings held. The round-over screen that follows says so.
     void NoteWallLoss(int cost, int held);
     void ShowGameOver(bool success);
+    // `before_input`: the run ended in the physics step, before this frame's input was read.
+    void ShowGameOver(bool success, bool before_input);
     void HideRoundOver();
     bool IsRoundOverVisible() const;
     // Whether the round-over screen was already up when this frame began: only then may a
@@ -144,6 +147,9 @@ class UIController : public ComponentOf<UIController> {
 
     void Start() override;
     void Update() override;
+    // After the runner's step: the HUD from what the step left, then Space on the round-over
+    // screen (a restart replaces the track, so it waits until the frame's steps are done).
+    void LateUpdate() override;
     void RemapRefs(const CloneMap& map) override;
 
   private:
@@ -159,6 +165,8 @@ class UIController : public ComponentOf<UIController> {
     // Switches the round-over screen's buttons and keys off or on.
     void SetRoundOverInput(bool on);
     PlayerController& Runner() const;
+    // The game flow this screen set serves: the application object's game manager.
+    GameManager& Game() const;
 
     Ref<GameObject> CurrentCharacter;
     std::chrono::system_clock::time_point LastAdShow{};  // no operation reads or writes it
@@ -174,6 +182,8 @@ class UIController : public ComponentOf<UIController> {
 
     long round_over_frame_ = -1;  // the frame the round-over screen came up in
     bool round_over_input_ = true;
+    bool restart_key_ = false;  // Space was pressed on the round-over screen this frame
+    uint64_t hud_serial_ = 0;   // the runner's last step the HUD shows
     // What the HUD labels show now, so that unchanged values are not formatted again.
     int shown_rings_ = -1, shown_metres_ = -1;
     int64_t shown_level_ = -1;

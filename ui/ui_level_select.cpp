@@ -1,7 +1,6 @@
 // Play, the level select and its pages of level buttons.
 #include <string>
 
-#include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/game_object.h"
 #include "platform/ui_builder.h"
@@ -18,15 +17,14 @@ void UIController::PlayPressed() {
     ShowMainMenu(false);
     Show(Stats, true);
     Click();
-    Archon& archon = Archon::Instance();
-    archon.StartGame(archon.GameManager().BestRound);
+    Game().StartGame(Game().BestRound);
 }
 
 void UIController::EnterLevel(int level) {
     ShowMainMenu(false);
     ShowLevelSelect(false);
     Show(Stats, true);
-    Archon::Instance().StartGame(level);
+    Game().StartGame(level);
 }
 
 void UIController::SelectLevelPressed() {
@@ -37,7 +35,7 @@ void UIController::SelectLevelPressed() {
 
 void UIController::ShowLevelSelect(bool show) {
     Show(LevelSelect, show);
-    if (show) CurrentLevelPage = PageOfBestRound(Archon::Instance().GameManager().BestRound);
+    if (show) CurrentLevelPage = PageOfBestRound(Game().BestRound);
     UpdateLevelSelect();
 }
 
@@ -66,7 +64,7 @@ void UIController::PreviousLevelPagePressed() {
 
 void UIController::StartLevel(int level) {
     ShowLevelSelect(false);
-    Archon::Instance().StartGame(LevelOnPage(CurrentLevelPage, level));
+    Game().StartGame(LevelOnPage(CurrentLevelPage, level));
     Show(Stats, true);
     Click();
 }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -23,15 +22,17 @@ namespace tr {
 
 void UIController::NoteWallLoss(int cost, int held) { wall_loss_ = WallLoss{cost, held}; }
 
-void UIController::ShowGameOver(bool success) {
+void UIController::ShowGameOver(bool success) { ShowGameOver(success, engine().inFixedStep()); }
+
+void UIController::ShowGameOver(bool success, bool before_input) {
     Show(Stats, false);
     Show(RoundOver, true);
     // A fatal hit arrives in the physics step, before this frame's keys and touches are read:
     // then the screen takes input from the next frame on. Shown later in a frame (a win) or
     // between frames, it was up before the next frame's input.
     const long frame = engine().time().frameCount;
-    round_over_frame_ = engine().inFixedStep() ? frame : frame - 1;
-    if (engine().inFixedStep()) SetRoundOverInput(false);
+    round_over_frame_ = before_input ? frame : frame - 1;
+    if (before_input) SetRoundOverInput(false);
     if (success) {
         Show(RestartButton, false);
         Show(NextLevelButton, true);
@@ -83,14 +84,13 @@ bool UIController::RoundOverTakesInput() const {
 void UIController::NextLevelPressed() {
     Show(RoundOver, false);
     Show(Stats, true);
-    Archon::Instance().NextRound();
+    Game().NextRound();
     Click();
 }
 
 void UIController::RestartLevelPressed() {
     HideRoundOver();
-    Archon& archon = Archon::Instance();
-    archon.StartGame(archon.GameManager().Round);
+    Game().StartGame(Game().Round);
     Show(Stats, true);
     Click();
 }
@@ -102,7 +102,7 @@ void UIController::BackFromRoundOverPressed() {
 }
 
 void UIController::DoubleRingsPressed() {
-    GameManager& manager = Archon::Instance().GameManager();
+    GameManager& manager = Game();
     manager.SetRings(SaturatingAdd(manager.Rings(), Runner().GetTotalRingsWithBonus()));
     Show(ExtraRingsButton, false);
     Click();

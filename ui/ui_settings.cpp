@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "audio/audio.h"
-#include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -23,7 +22,7 @@ void UIController::ShowSettings(bool show) {
 }
 
 void UIController::UpdateSettings() {
-    const Audio& audio = Audio::Instance();
+    const Audio& audio = *SoundPlayer();
     Show(SoundOnIcon, audio.SoundOn());
     Show(SoundOffIcon, !audio.SoundOn());
     Show(MusicOnIcon, audio.MusicOn());
@@ -40,14 +39,14 @@ void UIController::SettingsPressed() {
 void UIController::BackFromSettingsPressed() {
     SetTimeScale(1);  // even if the pause button had stopped the game before
     ShowSettings(false);
-    if (!Archon::Instance().GameManager().GameStarted) ShowMainMenu(true);
+    if (!Game().GameStarted) ShowMainMenu(true);
     Click();
 }
 
 void UIController::ToggleSoundPressed() {
-    Audio& audio = Audio::Instance();
+    Audio& audio = *SoundPlayer();
     audio.SetSoundOn(!audio.SoundOn());
-    if (Archon::Instance().GameManager().GameStarted) {
+    if (Game().GameStarted) {
         PlayerController& runner = Runner();
         // No footsteps during the win sequence: nothing would mute them again before the
         // next level, and they would run on over the round-over screen and the menus.
@@ -60,7 +59,7 @@ void UIController::ToggleSoundPressed() {
 }
 
 void UIController::ToggleMusicPressed() {
-    Audio& audio = Audio::Instance();
+    Audio& audio = *SoundPlayer();
     audio.SetMusicOn(!audio.MusicOn());
     UpdateSettings();
 }

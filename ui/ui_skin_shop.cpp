@@ -3,8 +3,7 @@
 // Opened from the main menu or the round-over screen, it returns to where it was opened.
 #include <string>
 
-#include "core/animator_triggers.h"
-#include "core/archon.h"
+#include "names/animator_triggers.h"
 #include "core/game_manager.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
@@ -18,7 +17,7 @@
 namespace tr {
 
 void UIController::ShowSkins(bool show) {
-    GameManager& manager = Archon::Instance().GameManager();
+    GameManager& manager = Game();
     PlayerController& runner = Runner();
     Show(SkinsPanel, show);
     if (TunnelGenerator* tunnel = manager.TunnelGenerator.get())
@@ -38,7 +37,7 @@ void UIController::ShowSkins(bool show) {
         if (manager.OwnedSkins[static_cast<size_t>(CurrentSkin)] > 0)
             manager.SkinInUse = CurrentSkin;
         manager.SaveGame();
-        runner.SetPlayerSkin();
+        runner.SetPlayerSkin(/*idle=*/SkinEntryScreen == 1);
     }
 }
 
@@ -59,7 +58,7 @@ void UIController::ChangeCharacter(int /*which*/) {
         anim->SetTrigger(triggers::kIdle.name);
     CurrentCharacter = Ref<GameObject>(&copy);
 
-    const GameManager& manager = Archon::Instance().GameManager();
+    const GameManager& manager = Game();
     Show(BuySkin, manager.OwnedSkins[static_cast<size_t>(CurrentSkin)] == 0);
     SetText(BuyButtonText,
             Strings::Get("BUY_SKIN", std::to_string(SkinCosts[static_cast<size_t>(CurrentSkin)])));
@@ -80,7 +79,7 @@ void UIController::PreviousSkin() {
 }
 
 void UIController::BuySkinPressed() {
-    GameManager& manager = Archon::Instance().GameManager();
+    GameManager& manager = Game();
     const int price = SkinCosts[static_cast<size_t>(CurrentSkin)];
     if (manager.Rings() >= price) {
         manager.SetRings(manager.Rings() - price);

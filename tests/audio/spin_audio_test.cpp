@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "audio/audio.h"
-#include "audio/spin_audio_controller.h"
+#include "obstacles/spin_audio_controller.h"
 #include "runner/player_controller.h"
 #include "tests/support/game_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <typeinfo>
 
 #include "app/autopilot.h"
-#include "audio/spin_audio_controller.h"
-#include "core/tags.h"
+#include "obstacles/spin_audio_controller.h"
+#include "names/tags.h"
 #include "obstacles/back_forth_controller.h"
 #include "obstacles/barrier1_controller.h"
 #include "obstacles/collectible.h"

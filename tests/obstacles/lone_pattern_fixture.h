@@ -19,7 +19,7 @@
 
 #include "core/archon.h"
 #include "core/game_manager.h"
-#include "core/tags.h"
+#include "names/tags.h"
 #include "platform/collider.h"
 #include "platform/component.h"
 #include "platform/engine.h"

@@ -2,7 +2,7 @@
 // away after a hit, the lighter frame-time roller and the search for an obstacle's component.
 #include <cmath>
 
-#include "core/utils.h"
+#include "obstacles/utils.h"
 #include "obstacles/obstacle1_controller.h"
 #include "obstacles/roll_controller.h"
 #include "platform/random.h"
@@ -59,9 +59,11 @@ TEST_F(ObstacleMotion, WithoutATrackNotEvenTheSpinRuns) {
     spinner.Speed = Vec3(0, 0, 5);
     const Ref<TunnelGenerator> level = manager().TunnelGenerator;
     manager().TunnelGenerator = Ref<TunnelGenerator>();
+    manager().PublishCourse();
     Steps(10);
     EXPECT_NEAR(spinner.transform().localEulerAngles().z, 0.0f, 1e-4f);
     manager().TunnelGenerator = level;
+    manager().PublishCourse();
     Steps(1);
     EXPECT_NEAR(spinner.transform().localEulerAngles().z, 5.0f, 1e-3f);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tags.h"
+#include "names/tags.h"
 #include "platform/scene.h"
 #include "tests/support/game_fixture.h"
 #include "track/course_plan.h"

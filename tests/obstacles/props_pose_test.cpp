@@ -95,6 +95,7 @@ class Barrier : public ObstacleFixture {
     GameObject& block() { return *block_; }
     Barrier1Controller& Make(int round, int seed) {
         manager().Round = round;
+        manager().PublishCourse();
         GameObject& body = Body("Barrier");
         block_ = &body.AddChild("Block");
         Barrier1Controller& barrier = body.AddComponent<Barrier1Controller>();

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/tags.h"
+#include "names/tags.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 #include "runner/player_controller.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/utils.h"
+#include "obstacles/utils.h"
 #include "platform/engine.h"
 #include "platform/random.h"
 

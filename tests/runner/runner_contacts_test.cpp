@@ -67,9 +67,11 @@ TEST_P(RunnerObstacleHit, CostsFiveRingsAndStopsTheRunner) {
     EXPECT_EQ(player().GetSpeed(), 0.0f);
     EXPECT_EQ(LostRings(), 5) << "exactly five rings fly, even when fewer were held";
     EXPECT_EQ(FlyingUp(obstacle) > 0, c.flies);
-    EXPECT_EQ(manager().IsGameOver, c.lost);
+    EXPECT_EQ(player().IsRunOver(), c.lost);
     EXPECT_EQ(player().Explosion->activeSelf(), c.lost);
     EXPECT_EQ(AnimState(), c.lost ? "Death" : "Hit");
+    Frame();  // the game manager hears of the end in the frame's first update
+    EXPECT_EQ(manager().IsGameOver, c.lost);
     EXPECT_EQ(Finished(), c.lost ? 1 : 0);
     if (c.lost) {
         EXPECT_FALSE(analytics->reports.back().completed);
@@ -147,12 +149,14 @@ TEST_P(RunnerWallHit, CostsFiveOrItsNumberAndIgnoresTheShield) {
     const float speed = player().GetSpeed();
     player().OnTriggerEnter(Obstacle("wall", 12));
     EXPECT_EQ(player().TotalRings(), c.left);
-    EXPECT_EQ(manager().IsGameOver, c.lost);
+    EXPECT_EQ(player().IsRunOver(), c.lost);
     EXPECT_EQ(LostRings(), c.flying);
     EXPECT_EQ(player().GetShield(), c.shield) << "walls ignore the shield";
     if (!c.lost) {
         EXPECT_EQ(player().GetSpeed(), speed) << "a wall does not stop the runner";
     }
+    Frame();  // the game manager hears of the end in the frame's first update
+    EXPECT_EQ(manager().IsGameOver, c.lost);
 }
 
 INSTANTIATE_TEST_SUITE_P(

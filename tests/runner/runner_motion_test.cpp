@@ -264,7 +264,7 @@ TEST_F(RunnerMotion, SkinModelIsPutOnWithTheRightTrigger) {
     EXPECT_EQ(player().GetCharacterAnimator()->currentState(), "Run");
 
     ui().ShowGameOver(false);
-    player().SetPlayerSkin();
+    player().SetPlayerSkin(/*idle=*/ui().IsRoundOverVisible());
     EXPECT_EQ(player().GetCharacterAnimator()->currentState(), "Idle");
     Frame();
     int models = 0;

@@ -1,6 +1,6 @@
 // The bonus course, the streaming windows of the course and the scenery, and the spinning
 // sounds at game over.
-#include "audio/spin_audio_controller.h"
+#include "obstacles/spin_audio_controller.h"
 #include "tests/track/course_fixture.h"
 
 namespace tr::test {

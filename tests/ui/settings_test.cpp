@@ -2,7 +2,7 @@
 // menu and in a level (footsteps), the music switch, the quality slider.
 #include <cmath>
 
-#include "core/store_keys.h"
+#include "names/store_keys.h"
 #include "tests/ui/menu_fixture.h"
 
 namespace tr::test {

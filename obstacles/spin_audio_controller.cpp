@@ -1,10 +1,9 @@
-#include "audio/spin_audio_controller.h"
+#include "obstacles/spin_audio_controller.h"
 
 #include <algorithm>
 
 #include "audio/audio.h"
-#include "core/archon.h"
-#include "core/game_manager.h"
+#include "obstacles/course_view.h"
 #include "platform/game_object.h"
 #include "runner/player_controller.h"
 
@@ -26,17 +25,18 @@ void SpinAudioController::Release() {
 }
 
 void SpinAudioController::Update() {
-    if (released_ || !Audio::Instance().SoundOn()) return;
+    Audio* sound = SoundPlayer();
+    if (released_ || !sound || !sound->SoundOn()) return;
     GameObject* part = transform().FirstChild();
     if (!part) return;
-    const Ref<PlayerController>& runner = Archon::Instance().GameManager().PlayerController;
+    const PlayerController* runner = CurrentCourse().runner;
     if (!runner) return;
 
     const float m = glm::distance(runner->transform().position(), part->transform().position());
     const float s = std::max(m / kFullVolumeDistance, 1.0f);
     if (s < kHearingDistance / kFullVolumeDistance && !AudioSource) {
         // With every source busy this gives none, and the next frame tries again.
-        if (tr::AudioSource* source = Audio::Instance().Play(ClipName, false)) {
+        if (tr::AudioSource* source = sound->Play(ClipName, false)) {
             source->SetLoop(true);
             AudioSource = Ref<tr::AudioSource>(source);
         }

@@ -1,6 +1,6 @@
-#include "core/utils.h"
+#include "obstacles/utils.h"
 
-#include "core/archon.h"
+#include "obstacles/course_view.h"
 #include "obstacles/obstacle1_controller.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -24,8 +24,9 @@ bool RunafterTimeTask::MoveNext() {
 }
 
 void Utils::RunafterTime(float time, std::function<void()> action) {
-    Archon& archon = Archon::Instance();
-    archon.engine().StartCoroutine(archon, CO_RunafterTime(time, std::move(action)));
+    // The course holder sits on the application object.
+    RunCourse& app = RunCourse::Instance();
+    app.engine().StartCoroutine(app, CO_RunafterTime(time, std::move(action)));
 }
 
 std::unique_ptr<RunafterTimeTask> Utils::CO_RunafterTime(float time, std::function<void()> action) {
