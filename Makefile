@@ -2,7 +2,8 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SETUP_STAMP := build/.setup-done
 
-.PHONY: play test bench bench-render bench-build setup build build-asan clean pilot-report soak fuzz
+.PHONY: play test bench bench-render bench-build setup build build-asan clean pilot-report soak fuzz \
+	format format-check
 
 setup:
 	@./scripts/setup
@@ -59,6 +60,13 @@ fuzz: build-asan
 .PHONY: screenshots
 screenshots: build build-asan
 	@./scripts/screenshots build/tunnel-runner build-asan/tests/tunnel_tests docs/screenshots
+
+# Every tracked C++ file through the committed .clang-format; CI runs the check.
+format: setup
+	@./scripts/format
+
+format-check: setup
+	@./scripts/format --check
 
 clean:
 	rm -rf build build-asan build-bench build-web
