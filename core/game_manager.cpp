@@ -136,7 +136,9 @@ void GameManager::EndRun(bool success, bool before_input) {
 }
 
 void GameManager::NextRound() {
-    Round = Round + 1;
+    // The last level has no next one: it is played again (and a best round beyond it could
+    // not be loaded back).
+    Round = Round < kLastLevel ? Round + 1 : kLastLevel;
     if (Round > BestRound) BestRound = Round;
     SaveGame();
     StartGame(Round);
@@ -179,7 +181,19 @@ void GameManager::LoadGame() {
     }
     for (int i = 0; i < kSkinCount; ++i) {
         const std::string key = store_keys::Skin(i);
-        if (store.HasKey(key)) OwnedSkins[static_cast<size_t>(i)] = store.GetInt(key);
+        if (!store.HasKey(key)) continue;
+        // A skin is owned (1) or not (0); any other flag could never be bought or worn.
+        const int owned = store.GetInt(key);
+        if (owned == 0 || owned == 1)
+            OwnedSkins[static_cast<size_t>(i)] = owned;
+        else
+            reject(key.c_str(), owned);
+    }
+    // The skin worn must be one the player owns.
+    if (SkinInUse != 0 && OwnedSkins[static_cast<size_t>(SkinInUse)] == 0) {
+        Log::Warning(std::string("ignoring saved \"") + store_keys::kSkinInUse + "\" = " +
+                     std::to_string(SkinInUse) + " (a skin not owned)");
+        SkinInUse = 0;
     }
     if (store.HasKey(store_keys::kBestRound)) {
         const int best = store.GetInt(store_keys::kBestRound);

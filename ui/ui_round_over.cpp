@@ -104,6 +104,8 @@ void UIController::BackFromRoundOverPressed() {
 void UIController::DoubleRingsPressed() {
     GameManager& manager = Game();
     manager.SetRings(SaturatingAdd(manager.Rings(), Runner().GetTotalRingsWithBonus()));
+    // At once, as a win is: a crash or a kill on this screen must not lose the rings.
+    manager.SaveGame();
     Show(ExtraRingsButton, false);
     Click();
 }

@@ -135,6 +135,29 @@ TEST_F(GameManagerTest, NextRoundAdvancesSavesAndStarts) {
     }
 }
 
+// The top three levels won one after another: the last one has no next level, so it is played
+// again, and the best round stored is one the loader takes back.
+TEST_F(GameManagerTest, TheLastLevelsNextLevelIsItself) {
+    Frame();
+    const int last = GameManager::kLastLevel;
+    manager().StartGame(last - 2);
+    const int want[] = {last - 1, last, last};
+    for (int expected : want) {
+        Frames(30);
+        manager().GameOver(true);
+        manager().NextRound();
+        EXPECT_EQ(manager().Round, expected);
+        EXPECT_EQ(manager().BestRound, expected);
+        EXPECT_EQ(store->GetInt("BestRound", -1), expected);
+        EXPECT_TRUE(manager().GameStarted);
+    }
+    Frames(30);  // the last level's course, generated again, runs
+    manager().BestRound = 0;
+    manager().LoadGame();
+    EXPECT_EQ(manager().BestRound, last) << "the stored best round loads back";
+    EXPECT_EQ(log.Count("warning:"), 0);
+}
+
 TEST_F(GameManagerTest, UnlockSkinOwnsIt) {
     Frame();
     manager().UnlockSkin(7);

@@ -131,17 +131,29 @@ TEST_P(BadSavedValueTest, IsIgnoredWithOneWarning) {
     EXPECT_EQ(manager().SkinInUse, 0);
     EXPECT_EQ(manager().Rings(), 0);
     EXPECT_EQ(manager().BestRound, 0);
+    // The defaults stand: the first two skins owned, the others not.
+    for (int i = 0; i < GameManager::kSkinCount; ++i)
+        EXPECT_EQ(manager().OwnedSkins[static_cast<size_t>(i)], i < 2 ? 1 : 0) << "skin " << i;
     EXPECT_EQ(log.Count("warning: ignoring saved \"" + GetParam().key + "\""), 1);
+    EXPECT_EQ(log.Count("warning:"), 1);
+    // Loading leaves the store as it found it.
+    EXPECT_EQ(store->GetInt(GetParam().key), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadSavedValueTest,
                          ::testing::Values(BadValue{"SkinInUse", 20}, BadValue{"SkinInUse", -1},
+                                           // A skin the player does not own (skin10 is 0).
+                                           BadValue{"SkinInUse", 10},
                                            BadValue{"Rings", -5}, BadValue{"BestRound", -1},
                                            // Its level's shown number would not be an int.
-                                           BadValue{"BestRound", 2147483647}),
+                                           BadValue{"BestRound", 2147483647},
+                                           // Skin flags are 0 or 1: -1 could never be bought.
+                                           BadValue{"skin0", -1}, BadValue{"skin5", 2}),
                          [](const auto& info) {
                              return info.param.key +
-                                    (info.param.value < 0 ? "Negative" : "TooHigh");
+                                    (info.param.value < 0
+                                         ? std::string("Negative")
+                                         : "Is" + std::to_string(info.param.value));
                          });
 
 }  // namespace

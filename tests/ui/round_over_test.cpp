@@ -51,6 +51,8 @@ TEST_F(RoundOverTest, ShowsTheResultAndTheWaysOnAfterAWinAndALoss) {
             EXPECT_EQ(ui().RingsMultiplier->text, "x2");
             Tap(ui().RoundOver, "ExtraRingsButton");
             EXPECT_EQ(manager().Rings(), 200) << "the bonus total once more";
+            EXPECT_EQ(store->GetInt("Rings", -1), 200) << "saved at once, as a win is";
+            EXPECT_FALSE(manager().HasUnsavedProgress());
             EXPECT_FALSE(Shown(ui().ExtraRingsButton)) << "once per won run";
         }
     }
