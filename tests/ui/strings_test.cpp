@@ -133,7 +133,7 @@ TEST(Strings, TheRoundOverReadsInEachLanguage) {
 TEST(Strings, GetTakesTheSystemLanguage) {
     Engine engine;
     engine.settings().systemLanguage = "fr";
-    EXPECT_EQ(Strings::Get("BUY_SKIN", "500"), "Acheter\u00a0: 500 anneaux");
+    EXPECT_EQ(Strings::Get("BUY_SKIN", "500"), "Payer 500 anneaux");
     engine.settings().systemLanguage = "es-MX";
     EXPECT_EQ(Strings::Get("BUY_SKIN", "500"), "Comprar: 500 anillos");
     engine.settings().systemLanguage = "de";
