@@ -44,6 +44,15 @@ class MenuScreens : public OffscreenGame {
         manager().PlayerController->gameObject().GetComponent<Rigidbody>()->enabled = false;
         ui().EnterLevel(level);
     }
+    // Level 2 played for a second, then its run ended, won or lost, with `rings` held; a
+    // wall cost (with the rings then held) first tells the card the run was lost at a wall.
+    void EndRun(bool won, int rings, int wall_cost = 0, int wall_held = 0) {
+        Play(1);
+        Frames(60);
+        if (wall_cost > 0) ui().NoteWallLoss(wall_cost, wall_held);
+        manager().PlayerController->SetTotalRings(rings);
+        manager().GameOver(won);
+    }
     // The frame as it stands, saved as `name`.png when asked to.
     Picture Shot(const std::string& name) {
         Frames(1);
@@ -104,34 +113,15 @@ TEST_F(MenuScreens, EachScreenShowsItsWidgets) {
              t.ui().PausePressed();
          },
          0.35f, 0.42f, 0.65f, 0.58f, kGreen},
-        {"round-over",
-         [](MenuScreens& t) {
-             t.Play(1);
-             t.Frames(60);
-             t.manager().PlayerController->SetTotalRings(40);
-             t.manager().GameOver(true);
-         },
-         0.25f, 0.36f, 0.75f, 0.44f, kButtonGold},
+        {"round-over", [](MenuScreens& t) { t.EndRun(true, 40); }, 0.25f, 0.36f, 0.75f, 0.44f,
+         kButtonGold},
         // Lost at an obstacle: the restart button takes the next level's place.
-        {"round-over-lost",
-         [](MenuScreens& t) {
-             t.Play(1);
-             t.Frames(60);
-             t.manager().PlayerController->SetTotalRings(0);
-             t.manager().GameOver(false);
-         },
-         0.3f, 0.5f, 0.7f, 0.56f, kGreen},
+        {"round-over-lost", [](MenuScreens& t) { t.EndRun(false, 0); }, 0.3f, 0.5f, 0.7f, 0.56f,
+         kGreen},
         // Lost at a wall of 24 with 3 rings: why, in gold, where the double-rings button
         // stands after a win.
-        {"round-over-wall",
-         [](MenuScreens& t) {
-             t.Play(1);
-             t.Frames(60);
-             t.ui().NoteWallLoss(24, 3);
-             t.manager().PlayerController->SetTotalRings(0);
-             t.manager().GameOver(false);
-         },
-         0.25f, 0.39f, 0.75f, 0.43f, kGold},
+        {"round-over-wall", [](MenuScreens& t) { t.EndRun(false, 0, 24, 3); }, 0.25f, 0.39f, 0.75f,
+         0.43f, kGold},
         {"skin-shop",
          [](MenuScreens& t) {
              t.ui().ShowSkins(true);
