@@ -19,6 +19,7 @@
 #include "platform/text_label.h"
 #include "runner/player_controller.h"
 #include "runner/reward_text_controller.h"
+#include "ui/strings.h"
 
 namespace tr {
 namespace {
@@ -77,7 +78,7 @@ GameObject& BuildRunner(Scene& scene) {
     player.DistanceTextEffect = Ref<RewardTextController>(
         &RewardLabel(runner, "DistanceText", "", {1, 0.9f, 0.3f, 1}, 1.6f));
     player.ShieldTextEffect = Ref<RewardTextController>(
-        &RewardLabel(runner, "ShieldText", "Shield!", {0.4f, 0.8f, 1, 1}, 1.2f));
+        &RewardLabel(runner, "ShieldText", Strings::Get("SHIELD"), {0.4f, 0.8f, 1, 1}, 1.2f));
     player.LostRing = BuildLostRingTemplate(scene);
     player.BonusBrickPrefab = BuildBonusBrickTemplate(scene);
     return runner;

@@ -2,13 +2,13 @@
 // The player-facing texts of the menus and the HUD, looked up by id and filled with up to
 // four parameters.
 //
-// One table per language (English, Portuguese, Spanish, French), built on first use; only
-// English has entries today. The table is chosen at every lookup from the device's system
-// language (AppSettings::systemLanguage, which `--language` overrides): "fr", "es" and "pt"
-// (with or without a region, as in "pt-BR") pick their own table, every other language the
-// English one. An id missing from the chosen table falls back to the English entry, so a
-// half-translated table never leaves a label blank; an id no table knows gives no text
-// (an empty string).
+// One table per language (English, Portuguese, Spanish, French), built on first use, each
+// with every id. The table is chosen at every lookup from the device's system language
+// (AppSettings::systemLanguage, which `--language` overrides): "fr", "es" and "pt" (with or
+// without a region, as in "pt-BR") pick their own table, every other language the English
+// one. An id missing from the chosen table falls back to the English entry, so a text added
+// in English alone never leaves a label blank; an id no table knows gives no text (an empty
+// string). Texts are UTF-8 within Latin-1, the characters the font's atlas holds.
 //
 // Placeholders "%1" to "%4" are replaced in that order, each with its parameter where one is
 // given; a placeholder without a parameter stays as it is. Each replacement works on the

@@ -36,7 +36,12 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
-std::string SystemLanguageOf(const std::string& option) {
+struct Seen {
+    std::string language;  // the settings' system language
+    std::string level;     // "LEVEL" with 2, as the labels get it
+};
+
+Seen SystemLanguageOf(const std::string& option) {
     Log::SetQuiet(true);
     Options options;
     options.headless = true;
@@ -44,19 +49,30 @@ std::string SystemLanguageOf(const std::string& option) {
     options.dataDir = (std::filesystem::path(::testing::TempDir()) / "tr-language").string();
     GameApp app(options);
     EXPECT_TRUE(app.Init());
-    // Strings sees what the settings hold.
-    EXPECT_EQ(Strings::Get("LEVEL", "2"), "Level 2");
-    const std::string language = app.engine().settings().systemLanguage;
+    Seen seen{app.engine().settings().systemLanguage, Strings::Get("LEVEL", "2")};
     Log::SetQuiet(false);
-    return language;
+    return seen;
 }
 
 TEST(Language, TheOptionOverridesTheEnvironment) {
     ScopedEnv all("LC_ALL", nullptr), messages("LC_MESSAGES", nullptr);
     ScopedEnv lang("LANG", "es_ES.UTF-8");
-    EXPECT_EQ(SystemLanguageOf(""), "es");
-    EXPECT_EQ(SystemLanguageOf("fr"), "fr");
-    EXPECT_EQ(SystemLanguageOf("pt-BR"), "pt-BR");
+    const struct {
+        const char* option;
+        const char* language;
+        const char* level;
+    } cases[] = {
+        {"", "es", "Nivel 2"},
+        {"fr", "fr", "Niveau 2"},
+        {"pt-BR", "pt-BR", "N\u00edvel 2"},
+        {"de", "de", "Level 2"},
+    };
+    for (const auto& c : cases) {
+        const Seen seen = SystemLanguageOf(c.option);
+        EXPECT_EQ(seen.language, c.language) << c.option;
+        // Strings sees what the settings hold.
+        EXPECT_EQ(seen.level, c.level) << c.option;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Every screen drawn offscreen from the real scene: each one shows its own colours where its
 // widgets stand. With TUNNEL_SCREENS_DIR set, the pictures are also written there as PNGs
-// (that is how the pictures under docs/screens/ are made).
+// (that is how the pictures under docs/screens/ are made); TUNNEL_SCREENS_LANGUAGE (fr, es,
+// pt, ...) draws them in another language, TUNNEL_SCREENS_SIZE (WxH) at another size, where
+// the colours are looked for only on a screen of the test's own shape.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -23,14 +26,32 @@ class MenuScreens : public OffscreenGame {
     static constexpr int kW = 540, kH = 960;  // half the reference screen
 
     void SetUp() override {
-        Open(kW, kH, [](Engine& e) { e.store().SetInt("Rings", 1250); });
+        if (const char* size = std::getenv("TUNNEL_SCREENS_SIZE")) {
+            ASSERT_EQ(std::sscanf(size, "%dx%d", &w_, &h_), 2) << size;
+        }
+        const char* language = std::getenv("TUNNEL_SCREENS_LANGUAGE");
+        Open(w_, h_, [language](Engine& e) {
+            e.store().SetInt("Rings", 1250);
+            if (language) e.settings().systemLanguage = language;
+        });
         if (Ready()) Frames(30);
     }
+    // The colours stand where the cases look for them on a portrait screen of 9:16.
+    bool OwnShape() const { return w_ * 16 == h_ * 9; }
     UIController& ui() { return Archon::Instance().UIController(); }
     GameManager& manager() { return Archon::Instance().GameManager(); }
     void Play(int level) {
         manager().PlayerController->gameObject().GetComponent<Rigidbody>()->enabled = false;
         ui().EnterLevel(level);
+    }
+    // Level 2 played for a second, then its run ended, won or lost, with `rings` held; a
+    // wall cost (with the rings then held) first tells the card the run was lost at a wall.
+    void EndRun(bool won, int rings, int wall_cost = 0, int wall_held = 0) {
+        Play(1);
+        Frames(60);
+        if (wall_cost > 0) ui().NoteWallLoss(wall_cost, wall_held);
+        manager().PlayerController->SetTotalRings(rings);
+        manager().GameOver(won);
     }
     // The frame as it stands, saved as `name`.png when asked to.
     Picture Shot(const std::string& name) {
@@ -46,11 +67,15 @@ class MenuScreens : public OffscreenGame {
         return p;
     }
     // Pixels near a colour in a box given as fractions of the picture (x0, y0 from the
-    // bottom left).
-    static int Near(const Picture& p, float x0, float y0, float x1, float y1, const Vec3& c) {
-        return p.Count(int(x0 * kW), int(y0 * kH), int(x1 * kW), int(y1 * kH),
-                       [&](const Vec3& v) { return test::Near(v, c, 0.12f); });
+    // bottom left), counted as on the test's own 540 x 960 picture.
+    int Near(const Picture& p, float x0, float y0, float x1, float y1, const Vec3& c) const {
+        const auto at = [](float f, int n) { return int(f * float(n)); };
+        const int64_t n = p.Count(at(x0, w_), at(y0, h_), at(x1, w_), at(y1, h_),
+                                  [&](const Vec3& v) { return test::Near(v, c, 0.12f); });
+        return int(n * kW * kH / (int64_t(w_) * h_));
     }
+
+    int w_ = kW, h_ = kH;
 };
 
 const Vec3 kGreen{0.12f, 0.68f, 0.3f}, kBlue{0.13f, 0.38f, 0.92f}, kGold{1.0f, 0.84f, 0.22f};
@@ -74,6 +99,13 @@ TEST_F(MenuScreens, EachScreenShowsItsWidgets) {
              t.Frames(90);
          },
          0.8f, 0.03f, 0.97f, 0.2f, kBlue},
+        // Four seconds in: the second hint card, jump and dash.
+        {"hud-second-hint",
+         [](MenuScreens& t) {
+             t.Play(0);
+             t.Frames(240);
+         },
+         0.8f, 0.03f, 0.97f, 0.2f, kBlue},
         {"paused",
          [](MenuScreens& t) {
              t.Play(1);
@@ -81,25 +113,15 @@ TEST_F(MenuScreens, EachScreenShowsItsWidgets) {
              t.ui().PausePressed();
          },
          0.35f, 0.42f, 0.65f, 0.58f, kGreen},
-        {"round-over",
-         [](MenuScreens& t) {
-             t.Play(1);
-             t.Frames(60);
-             t.manager().PlayerController->SetTotalRings(40);
-             t.manager().GameOver(true);
-         },
-         0.25f, 0.36f, 0.75f, 0.44f, kButtonGold},
+        {"round-over", [](MenuScreens& t) { t.EndRun(true, 40); }, 0.25f, 0.36f, 0.75f, 0.44f,
+         kButtonGold},
+        // Lost at an obstacle: the restart button takes the next level's place.
+        {"round-over-lost", [](MenuScreens& t) { t.EndRun(false, 0); }, 0.3f, 0.5f, 0.7f, 0.56f,
+         kGreen},
         // Lost at a wall of 24 with 3 rings: why, in gold, where the double-rings button
         // stands after a win.
-        {"round-over-wall",
-         [](MenuScreens& t) {
-             t.Play(1);
-             t.Frames(60);
-             t.ui().NoteWallLoss(24, 3);
-             t.manager().PlayerController->SetTotalRings(0);
-             t.manager().GameOver(false);
-         },
-         0.25f, 0.39f, 0.75f, 0.43f, kGold},
+        {"round-over-wall", [](MenuScreens& t) { t.EndRun(false, 0, 24, 3); }, 0.25f, 0.39f, 0.75f,
+         0.43f, kGold},
         {"skin-shop",
          [](MenuScreens& t) {
              t.ui().ShowSkins(true);
@@ -116,13 +138,14 @@ TEST_F(MenuScreens, EachScreenShowsItsWidgets) {
         if (!Ready()) return;
         c.open(*this);
         const Picture p = Shot(c.name);
+        if (!OwnShape()) continue;
         EXPECT_GT(Near(p, c.x0, c.y0, c.x1, c.y1, c.colour), 200) << c.name;
         // The ring balance shows in the top right corner on every screen.
         EXPECT_GT(Near(p, 0.55f, 0.9f, 1.0f, 1.0f, kGold), 100) << c.name;
         // The round-over card is solid: its bare margin shows nothing of the game behind.
         if (std::string(c.name).rfind("round-over", 0) == 0) {
-            const int x0 = int(0.07f * kW), x1 = int(0.09f * kW);
-            const int y0 = int(0.2f * kH), y1 = int(0.8f * kH);
+            const int x0 = int(0.07f * float(w_)), x1 = int(0.09f * float(w_));
+            const int y0 = int(0.2f * float(h_)), y1 = int(0.8f * float(h_));
             const Vec3 card(0.05f, 0.06f, 0.16f);
             const int bare = p.Count(x0, y0, x1, y1,
                                      [&](const Vec3& v) { return test::Near(v, card, 0.01f); });

@@ -1,7 +1,10 @@
 // Where the screen layer's rectangles land on screens of different sizes, and the game's own
-// screens laid out on three real screen shapes with the longest values they show: nothing
-// that draws covers anything else, no text runs out of its box or off the screen, the menu
-// leaves the runner in sight and the win rise leaves the bonus bricks clear.
+// screens laid out on three real screen shapes with the longest values they show, in each of
+// the four languages: nothing that draws covers anything else, no text runs out of its box or
+// off the screen, the menu leaves the runner in sight and the win rise leaves the bonus
+// bricks clear. The texts prepared for screens still to come are tried in the boxes they
+// are meant for: the key and pad hints on the hint cards, the saving and shop notices in the
+// message panel, the hit loss on the round-over card.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,6 +26,7 @@
 #include "runner/player_controller.h"
 #include "tests/support/game_fixture.h"
 #include "track/tunnel_generator.h"
+#include "ui/strings.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
@@ -197,7 +201,11 @@ constexpr ScreenSize kSizes[] = {{720, 1280}, {1080, 2340}, {1280, 720}};
 
 class ScreenLayout : public test::GameFixture {
   protected:
-    void BeforeScene() override { store->SetInt("Rings", 2147483647); }  // ten digits
+    void BeforeScene() override {
+        store->SetInt("Rings", 2147483647);  // ten digits
+        engine->settings().systemLanguage = language_;
+    }
+    std::string language_ = "en";
 
     // The game on a screen of w x h pixels, a second into the menu course.
     void Size(int w, int h) {
@@ -234,7 +242,7 @@ class ScreenLayout : public test::GameFixture {
     void ExpectNothingOverlaps(const std::string& what) {
         const Screen& screen = engine->screen();
         const std::string where = what + " at " + std::to_string(screen.width) + "x" +
-                                  std::to_string(screen.height) + ": ";
+                                  std::to_string(screen.height) + " in " + language_ + ": ";
         const ScreenRect whole{Vec2(0), Vec2(float(screen.width), float(screen.height))};
         std::vector<Drawn> layer = Layer();
         ASSERT_FALSE(layer.empty()) << where;
@@ -267,6 +275,16 @@ class ScreenLayout : public test::GameFixture {
     // Each screen with the longest values it shows.
     void ExpectEveryScreenClear() {
         ExpectNothingOverlaps("main menu");
+        // The notices in the message panel, on its own: over the main menu it would stand on
+        // the instructions line, wherever the notice.
+        ui().ShowMainMenu(false);
+        for (const char* notice :
+             {"NOTICE_OTHER_COPY", "NOTICE_NO_SAVING", "NOTICE_SAVE_RESET", "SHOP_TOO_FEW_RINGS"}) {
+            ui().ShowMessage(Strings::Get(notice));
+            ExpectNothingOverlaps(std::string("message panel, ") + notice);
+            ui().MessagePanel->SetActive(false);
+        }
+        ui().ShowMainMenu(true);
         ui().ShowInstructions();
         ExpectNothingOverlaps("instructions over the main menu");
         Frames(250);  // the panel goes after 4 s
@@ -290,10 +308,17 @@ class ScreenLayout : public test::GameFixture {
             ui().UpdateStats(9999, distance, finish, 1234567);
             ExpectNothingOverlaps("HUD at " + std::to_string(int(distance)));
         }
-        for (const Ref<GameObject>& hint : {ui().Tut1, ui().Tut2}) {
-            hint->SetActive(true);
-            ExpectNothingOverlaps("HUD with a hint");
-            hint->SetActive(false);
+        // The touch hints, then the same cards with the keyboard's and the pad's words.
+        for (const char* input : {"M_", "KEYS_", "PAD_"}) {
+            const std::string prefix = input;
+            ui().Tut1Text->text = Strings::Get(prefix + "INST1");
+            ui().Tut2Text->text = Strings::Get(prefix + "INST2");
+            ui().Tut3Text->text = Strings::Get(prefix + "INST3");
+            for (const Ref<GameObject>& hint : {ui().Tut1, ui().Tut2}) {
+                hint->SetActive(true);
+                ExpectNothingOverlaps("HUD with a hint, " + prefix + "INST");
+                hint->SetActive(false);
+            }
         }
         ui().PausePressed();
         ExpectNothingOverlaps("paused");
@@ -305,26 +330,35 @@ class ScreenLayout : public test::GameFixture {
         runner().SetTotalRings(9999);
         manager().GameOver(true);
         ExpectNothingOverlaps("round-over after a win");
-        for (const char* language : {"en", "pt", "es", "fr"}) {
-            engine->settings().systemLanguage = language;
-            ui().RestartLevelPressed();
-            Frames(2);
-            ui().NoteWallLoss(999, 998);
-            runner().SetTotalRings(0);
-            manager().GameOver(false);
-            ExpectNothingOverlaps(std::string("round-over after a wall, ") + language);
-        }
+        ui().RestartLevelPressed();
+        Frames(2);
+        ui().NoteWallLoss(999, 998);
+        runner().SetTotalRings(0);
+        manager().GameOver(false);
+        ExpectNothingOverlaps("round-over after a wall");
+        // A hit costs five rings, so it ends a run holding at most four.
+        ui().LossReason->text = Strings::Get("HIT_LOSS");
+        ui().LossCost->text = Strings::Get("HIT_COST", "5", "4");
+        ExpectNothingOverlaps("round-over after a hit");
     }
 };
 
-TEST_F(ScreenLayout, NothingOverlapsOnThreeScreenShapes) {
+// The same screens in each language's table.
+class ScreenLayoutIn : public ScreenLayout, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ScreenLayoutIn, NothingOverlapsOnThreeScreenShapes) {
+    language_ = GetParam();
     for (const ScreenSize& s : kSizes) {
-        TearDown();  // a fresh game for each shape
+        TearDown();  // a fresh game for each shape, its screens built in the language
         SetUp();
+        ASSERT_EQ(&Strings::TableFor(engine->settings().systemLanguage),
+                  &Strings::TableFor(language_));
         Size(s.w, s.h);
         ExpectEveryScreenClear();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayoutIn, ::testing::Values("en", "fr", "es", "pt"));
 
 TEST_F(ScreenLayout, TheMainMenuLeavesTheRunnerInSight) {
     for (const ScreenSize& s : kSizes) {

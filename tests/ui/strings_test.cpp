@@ -1,7 +1,11 @@
-// Localised strings: the lookup, the placeholders and the English fallback.
+// Localised strings: the lookup, the placeholders, the language's table and the English
+// fallback.
 #include "ui/strings.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 #include "platform/engine.h"
 
@@ -30,6 +34,8 @@ TEST(Strings, GetFillsThePlaceholdersInOrder) {
         {"SETTINGS", {}, {}, "Settings"},
         {"WALL_LOSS", {}, {}, "Not enough rings"},
         {"WALL_COST", "12", "3", "Needed 12, held 3"},
+        {"HIT_COST", "5", "3", "A hit costs 5, you had 3"},
+        {"DISTANCE_MARK", "2", {}, "2K distance"},
         {"level", "5", {}, ""},  // ids are compared exactly
         {"NOPE", {}, {}, ""},
     };
@@ -37,53 +43,99 @@ TEST(Strings, GetFillsThePlaceholdersInOrder) {
         EXPECT_EQ(Strings::GetIn("en", c.id, c.p1, c.p2), c.expected) << c.id;
 }
 
-TEST(Strings, EveryLanguageShowsEnglishWhereItsTableHasNoEntry) {
+TEST(Strings, EachLanguageCodePicksItsTable) {
     const struct {
         const char* language;
         const std::vector<Strings::LString>* table;
+        const char* level;  // "LEVEL" with 3
     } cases[] = {
-        {"fr", &Strings::FR}, {"es", &Strings::ES}, {"pt", &Strings::PT}, {"pt-BR", &Strings::PT},
-        {"FR", &Strings::FR}, {"de", &Strings::EN}, {"en", &Strings::EN}, {"", &Strings::EN},
+        {"fr", &Strings::FR, "Niveau 3"},     {"es", &Strings::ES, "Nivel 3"},
+        {"pt", &Strings::PT, "N\u00edvel 3"}, {"pt-BR", &Strings::PT, "N\u00edvel 3"},
+        {"FR", &Strings::FR, "Niveau 3"},     {"fr_CA", &Strings::FR, "Niveau 3"},
+        {"de", &Strings::EN, "Level 3"},      {"en", &Strings::EN, "Level 3"},
+        {"", &Strings::EN, "Level 3"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(&Strings::TableFor(c.language), c.table) << c.language;
-        EXPECT_EQ(Strings::GetIn(c.language, "LEVEL", "3"), "Level 3") << c.language;
-        EXPECT_EQ(Strings::GetIn(c.language, "WIN"), "YOU WON!") << c.language;
+        EXPECT_EQ(Strings::GetIn(c.language, "LEVEL", "3"), c.level) << c.language;
         EXPECT_EQ(Strings::GetIn(c.language, "NOPE"), "") << c.language;
     }
-    EXPECT_EQ(Strings::EN.size(), 10u);
-    EXPECT_EQ(Strings::EN[7].id, "BUY_SKIN");
-    // The other tables translate only why a run was lost at a wall.
-    for (const auto* table : {&Strings::FR, &Strings::ES, &Strings::PT}) {
-        ASSERT_EQ(table->size(), 2u);
-        EXPECT_EQ((*table)[0].id, "WALL_LOSS");
-        EXPECT_EQ((*table)[1].id, "WALL_COST");
+    // The game's own eight texts lead the English table, in their order.
+    const char* const first[] = {"LEVEL",   "LOSE",    "WIN",     "SETTINGS",
+                                 "M_INST1", "M_INST2", "M_INST3", "BUY_SKIN"};
+    ASSERT_GE(Strings::EN.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(Strings::EN[i].id, first[i]) << i;
+}
+
+// The placeholders a text holds, "%1" to "%4".
+std::set<char> Placeholders(const std::string& text) {
+    std::set<char> out;
+    for (size_t at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1))
+        if (at + 1 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '4')
+            out.insert(text[at + 1]);
+    return out;
+}
+
+TEST(Strings, EveryTableHasEveryId) {
+    std::set<std::string> ids;
+    for (const Strings::LString& s : Strings::EN) {
+        EXPECT_TRUE(ids.insert(s.id).second) << s.id << " twice in English";
+        EXPECT_FALSE(s.text.empty()) << s.id;
+    }
+    const struct {
+        const char* name;
+        const std::vector<Strings::LString>* table;
+    } tables[] = {{"pt", &Strings::PT}, {"es", &Strings::ES}, {"fr", &Strings::FR}};
+    for (const auto& t : tables) {
+        // The same ids in the same order, so the tables read side by side.
+        ASSERT_EQ(t.table->size(), Strings::EN.size()) << t.name;
+        for (size_t i = 0; i < Strings::EN.size(); ++i) {
+            const Strings::LString& en = Strings::EN[i];
+            const Strings::LString& s = (*t.table)[i];
+            EXPECT_EQ(s.id, en.id) << t.name << " entry " << i;
+            EXPECT_FALSE(s.text.empty()) << t.name << " " << s.id;
+            // Left in English by mistake? Only words these languages borrow as they are.
+            if (en.text != "Bonus" && en.text != "Record") {
+                EXPECT_NE(s.text, en.text) << t.name << " " << s.id << " is still English";
+            }
+            // A translation takes the same parameters and keeps the lines of its English text.
+            EXPECT_EQ(Placeholders(s.text), Placeholders(en.text)) << t.name << " " << s.id;
+            EXPECT_EQ(std::count(s.text.begin(), s.text.end(), '\n'),
+                      std::count(en.text.begin(), en.text.end(), '\n'))
+                << t.name << " " << s.id;
+        }
     }
 }
 
-TEST(Strings, AWallLossReadsInEachTranslatedLanguage) {
+TEST(Strings, TheRoundOverReadsInEachLanguage) {
     const struct {
         const char* language;
+        const char* won;
+        const char* lost;
         const char* reason;
         const char* cost;  // 12 needed, 3 held
     } cases[] = {
-        {"en", "Not enough rings", "Needed 12, held 3"},
-        {"pt-BR", "An\u00e9is insuficientes", "Precisava 12, tinha 3"},
-        {"es", "Anillos insuficientes", "Necesitabas 12, ten\u00edas 3"},
-        {"fr", "Pas assez d'anneaux", "Il fallait 12, tu avais 3"},
+        {"en", "YOU WON!", "YOU LOST!", "Not enough rings", "Needed 12, held 3"},
+        {"pt-BR", "VIT\u00d3RIA!", "DERROTA!", "An\u00e9is insuficientes", "Precisava 12, tinha 3"},
+        {"es", "\u00a1GANASTE!", "\u00a1PERDISTE!", "Anillos insuficientes",
+         "Necesitabas 12, ten\u00edas 3"},
+        {"fr", "GAGN\u00c9\u00a0!", "PERDU\u00a0!", "Pas assez d'anneaux",
+         "Il fallait 12, tu avais 3"},
     };
     for (const auto& c : cases) {
+        EXPECT_EQ(Strings::GetIn(c.language, "WIN"), c.won) << c.language;
+        EXPECT_EQ(Strings::GetIn(c.language, "LOSE"), c.lost) << c.language;
         EXPECT_EQ(Strings::GetIn(c.language, "WALL_LOSS"), c.reason) << c.language;
         EXPECT_EQ(Strings::GetIn(c.language, "WALL_COST", "12", "3"), c.cost) << c.language;
-        // The rest of the screen stays in English.
-        EXPECT_EQ(Strings::GetIn(c.language, "LOSE"), "YOU LOST!") << c.language;
     }
 }
 
-TEST(Strings, GetTakesTheSystemLanguageAndFallsBackToEnglish) {
+TEST(Strings, GetTakesTheSystemLanguage) {
     Engine engine;
     engine.settings().systemLanguage = "fr";
-    EXPECT_EQ(Strings::Get("BUY_SKIN", "500"), "Buy for 500 rings");
+    EXPECT_EQ(Strings::Get("BUY_SKIN", "500"), "Payer 500 anneaux");
+    engine.settings().systemLanguage = "es-MX";
+    EXPECT_EQ(Strings::Get("BUY_SKIN", "500"), "Comprar: 500 anillos");
     engine.settings().systemLanguage = "de";
     EXPECT_EQ(Strings::Get("LEVEL", "12"), "Level 12");
     EXPECT_EQ(Strings::Get("Level"), "");
