@@ -39,7 +39,7 @@ void BM_GenerateLongestTrack(benchmark::State& state) {
         GameObject& copy = scene.Instantiate(*game.manager().TunnelPrefab);
         TunnelGenerator& tunnel = *copy.GetComponent<TunnelGenerator>();
         game.manager().TunnelGenerator = Ref<TunnelGenerator>(&tunnel);
-        Random::Seed(kLongestLevel);
+        Random::Global().Seed(kLongestLevel);
         state.ResumeTiming();
         tunnel.Generate({kLongestLevel, false, kLongestLevel});
         benchmark::ClobberMemory();

@@ -57,11 +57,11 @@ void GameManager::ReplaceTunnel() {
 }
 
 void GameManager::ShowMenuTunnel() {
-    Random::Seed(static_cast<int>(std::trunc(engine().time().time)));
-    Round = Random::Range(50, 200);
+    Random::Global().Seed(static_cast<int>(std::trunc(engine().time().time)));
+    Round = Random::Global().Range(50, 200);
     // The menu course keeps whatever the bonus flag holds.
     const LevelParams course{Round, BonusRound(), Round};
-    Random::Seed(course.seed);
+    Random::Global().Seed(course.seed);
     ReplaceTunnel();
     TunnelGenerator->Generate(course);
     PlayerController->ResetPlayer(false, true);
@@ -72,7 +72,7 @@ void GameManager::StartGame(int level) {
     SetBonusRound(params.bonus);
     if (level == 0) archon().UIController().ShowTutorials();
     Round = level;
-    Random::Seed(params.seed);
+    Random::Global().Seed(params.seed);
     IsGameOver = false;
     GameStarted = true;
     archon().InputBlockTimer = 1.0f;

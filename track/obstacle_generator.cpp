@@ -5,6 +5,7 @@
 #include "audio/spin_audio_controller.h"
 #include "obstacles/obstacle1_controller.h"
 #include "obstacles/wall_controller.h"
+#include "platform/random.h"
 #include "platform/scene.h"
 #include "track/tunnel_generator.h"
 
@@ -21,11 +22,11 @@ void ObstacleGenerator::RemapRefs(const CloneMap& map) {
 }
 
 void ObstacleGenerator::GenerateObstacles(int level) {
-    PlaceCourse(GenerateCourse(Tunnel->Layout(), level));
+    PlaceCourse(GenerateCourse(Tunnel->Layout(), level, Random::Global()));
 }
 
 void ObstacleGenerator::GenerateBonusObstacles() {
-    PlaceCourse(GenerateBonusCourse(Tunnel->Layout()));
+    PlaceCourse(GenerateBonusCourse(Tunnel->Layout(), Random::Global()));
 }
 
 GameObject& ObstacleGenerator::Place(const Ref<GameObject>& prefab, const CoursePlacement& where) {

@@ -1,5 +1,6 @@
 #include "track/scenery_generator.h"
 
+#include "platform/random.h"
 #include "platform/scene.h"
 #include "track/tunnel_generator.h"
 
@@ -15,7 +16,8 @@ void SceneryGenerator::RemapRefs(const CloneMap& map) {
 }
 
 void SceneryGenerator::Generate(int /*level*/) {
-    PlaceScenery(GenerateScenery(Tunnel->Layout(), static_cast<int>(BuildingPrefabs.size())));
+    PlaceScenery(GenerateScenery(Tunnel->Layout(), static_cast<int>(BuildingPrefabs.size()),
+                                 Random::Global()));
 }
 
 void SceneryGenerator::PlaceScenery(const std::vector<BuildingPlacement>& plan) {
