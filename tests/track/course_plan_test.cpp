@@ -130,5 +130,42 @@ TEST_F(Placing, ALevelStartPlacesItsPlan) {
     }
 }
 
+TEST_F(Placing, PlacingAPlanBuildsWhatALevelStartBuildsAndDrawsNothing) {
+    // Level 9 started as the menus start it, then the same level from a plan drawn from a
+    // generator of its own, placed on a fresh copy of the tunnel template.
+    StartLevel(9);
+    const std::vector<Vec3> vertices = tunnel().Vertices();
+    std::vector<Vec3> placed, buildings;
+    for (const TrackObj& r : course().GetTrackObjects())
+        placed.push_back(r.Object->transform().position());
+    for (const TrackObj& r : scenery().GetTrackObjects())
+        buildings.push_back(r.Object->transform().position());
+
+    Random own;
+    const LevelPlan plan = tunnel().Plan({9, false, 9}, own);
+    Scene& scene = engine->scene();
+    scene.DestroyImmediate(tunnel().gameObject());
+    GameObject& copy = scene.Instantiate(*manager().TunnelPrefab);
+    manager().TunnelGenerator = Ref<TunnelGenerator>(copy.GetComponent<TunnelGenerator>());
+    Random::Global().Seed(42);
+    const Random::State before = Random::Global().GetState();
+    tunnel().PlaceLevel(plan);
+    EXPECT_TRUE(SameState(Random::Global().GetState(), before));
+
+    EXPECT_EQ(tunnel().MaxRunRingCount, 64);
+    EXPECT_EQ(tunnel().RingCount, 66);
+    EXPECT_EQ(tunnel().GetMaxDistance(), 8000.0f);
+    EXPECT_EQ(tunnel().Vertices(), vertices);
+    const auto& records = course().GetTrackObjects();
+    ASSERT_EQ(records.size(), placed.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_FALSE(records[i].Object->activeSelf()) << i;
+        EXPECT_EQ(records[i].Object->transform().position(), placed[i]) << i;
+    }
+    ASSERT_EQ(scenery().GetTrackObjects().size(), buildings.size());
+    for (size_t i = 0; i < buildings.size(); ++i)
+        EXPECT_EQ(scenery().GetTrackObjects()[i].Object->transform().position(), buildings[i]);
+}
+
 }  // namespace
 }  // namespace tr::test
