@@ -7,6 +7,7 @@
 #include "obstacles/wall_controller.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "track/object_stream.h"
 #include "track/tunnel_generator.h"
 
 namespace tr {
@@ -67,35 +68,24 @@ void ObstacleGenerator::PlaceCourse(const std::vector<CoursePlacement>& plan) {
     }
 }
 
+namespace {
+
+// A placed course object's looping sound, if it has one, stops for good.
+void ReleaseSpinAudio(GameObject& obj) {
+    if (!obj.transform().FirstChild()) return;
+    if (auto* spin = obj.GetComponent<SpinAudioController>()) spin->Release();
+}
+
+}  // namespace
+
 void ObstacleGenerator::UpdateObjects(float distance) {
-    constexpr float L = TunnelGenerator::SegmentLength;
-    Scene& scene = *gameObject().scene();
-    for (const TrackObj& record : TrackObjects) {
-        const float D = record.Distance;
-        // Far ahead nothing can happen to a record, switched on or off: skip it before
-        // touching the object (the handle test is the step's main cost).
-        if (D >= distance + 1500) continue;
-        GameObject* obj = record.Object.get();
-        if (!obj) continue;
-        if (obj->activeSelf()) {
-            if (D < distance - 100) {
-                if (obj->transform().FirstChild()) {
-                    if (auto* spin = obj->GetComponent<SpinAudioController>()) spin->Release();
-                }
-                scene.Destroy(*obj);
-            }
-        } else if (D < distance + 1500 && D > distance - 2 * L) {
-            obj->SetActive(true);
-        }
-    }
+    StreamTrackObjects(TrackObjects, distance, kStreamWindow, *gameObject().scene(),
+                       ReleaseSpinAudio);
 }
 
 void ObstacleGenerator::StopAllSpinAudio() {
-    for (const TrackObj& record : TrackObjects) {
-        GameObject* obj = record.Object.get();
-        if (!obj || !obj->transform().FirstChild()) continue;
-        if (auto* spin = obj->GetComponent<SpinAudioController>()) spin->Release();
-    }
+    for (const TrackObj& record : TrackObjects)
+        if (GameObject* obj = record.Object.get()) ReleaseSpinAudio(*obj);
 }
 
 }  // namespace tr

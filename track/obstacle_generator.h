@@ -13,6 +13,7 @@
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "track/course_plan.h"
+#include "track/object_stream.h"
 #include "track/track_obj.h"
 
 namespace tr {
@@ -30,6 +31,8 @@ class ObstacleGenerator : public ComponentOf<ObstacleGenerator> {
 
     // Rings in each ring pattern, by pattern number.
     static constexpr std::array<int, 12> coin_counts = kCoinCounts;
+    // On from 250 behind to 1500 ahead of the runner, destroyed once more than 100 behind.
+    static constexpr StreamWindow kStreamWindow{2 * kSegmentLength, 1500, 100};
 
     // Set by the template (Tunnel is used before the first frame).
     Ref<TunnelGenerator> Tunnel;
