@@ -95,7 +95,6 @@ class TunnelGenerator : public ComponentOf<TunnelGenerator> {
     // Hands the buffers to the engine as the mesh "tunnel" with its renderer.
     void GenerateMesh(int level);
 
-    int GetLevel() const { return Level; }
     // The chain as Generate left it, with the run's length.
     TrackLayout Layout() const { return TrackLayout(track_segments, MaxRunRingCount); }
     const std::vector<TrackSegment>& Segments() const { return track_segments; }
