@@ -45,7 +45,7 @@ bool Animator::SetTrigger(std::string_view trigger) {
 
 void Animator::Update() {
     if (!controller || state_ < 0) return;
-    time_ += Engine::Current().time().delta * speed;
+    time_ += engine().time().delta * speed;
     const AnimatorState& s = controller->states[static_cast<size_t>(state_)];
     if (!s.loop && !s.next.empty() && time_ >= s.length) Enter(controller->StateIndex(s.next));
 }

@@ -93,7 +93,7 @@ void RunnerPose::Start() {
 void RunnerPose::Update() {
     const Animator* anim = gameObject().GetComponent<Animator>();
     if (!anim) return;
-    const float dt = Engine::Current().time().delta * anim->speed;
+    const float dt = engine().time().delta * anim->speed;
     const std::string& state = anim->currentState();
     const float t = anim->stateTime();
 
