@@ -9,6 +9,7 @@
 #include "app/commands.h"
 #include "content/track_templates.h"
 #include "core/game_manager.h"
+#include "platform/random.h"
 #include "track/level_plan.h"
 #include "track/tunnel_generator.h"
 
@@ -43,9 +44,11 @@ nlohmann::json Triple(const Vec3& v) {
 int RunCourseCommand(const Options& options) {
     const int shown = options.level.value_or(1);
     const int index = LevelIndexFromShown(shown);
+    // A generator of its own: printing a plan leaves the engine's generator alone.
+    Random random;
     const LevelPlan plan =
         PlanLevel({index, GameManager::IsBonusLevel(index), index}, BuildingTemplateCount(),
-                  TunnelGenerator::kDefaultSegmentRadius);
+                  TunnelGenerator::kDefaultSegmentRadius, random);
     const bool bonus = plan.level.bonus;
     const float finish = plan.Layout().MaxDistance();
     const int buildings = static_cast<int>(plan.scenery.size());

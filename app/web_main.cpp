@@ -17,6 +17,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "runner/player_controller.h"
+#include "track/level.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
@@ -91,10 +92,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tunnel_runner_state() {
         state = {{"ready", true},
                  {"frames", tr::g_frames},
                  {"frameWorkMs", tr::g_work_ms},
-                 {"level", manager.Round + 1},
+                 {"level", tr::ShownLevel(manager.Round)},
                  {"playing", manager.GameStarted},
                  {"balance", manager.Rings()},
-                 {"bestLevel", manager.BestRound + 1},
+                 {"bestLevel", tr::ShownLevel(manager.BestRound)},
                  {"screen", tr::ScreenName(ui)}};
         if (tr::Audio::Exists()) state["soundOn"] = tr::Audio::Instance().SoundOn();
         if (tr::PlayerController* player = manager.PlayerController.get()) {

@@ -40,7 +40,7 @@ void BM_GenerateLongestTrack(benchmark::State& state) {
         TunnelGenerator& tunnel = *copy.GetComponent<TunnelGenerator>();
         game.manager().TunnelGenerator = Ref<TunnelGenerator>(&tunnel);
         game.manager().PublishCourse();
-        Random::Seed(kLongestLevel);
+        Random::Global().Seed(kLongestLevel);
         state.ResumeTiming();
         tunnel.Generate({kLongestLevel, false, kLongestLevel});
         benchmark::ClobberMemory();

@@ -90,13 +90,14 @@ void GameManager::ReplaceTunnel() {
 }
 
 void GameManager::ShowMenuTunnel() {
-    Random::Seed(static_cast<int>(std::trunc(engine().time().time)));
-    Round = Random::Range(50, 200);
+    Random::Global().Seed(static_cast<int>(std::trunc(engine().time().time)));
+    Round = Random::Global().Range(50, 200);
     // The menu course keeps whatever the bonus flag holds.
     const LevelParams course{Round, BonusRound(), Round};
-    Random::Seed(course.seed);
     ReplaceTunnel();
-    TunnelGenerator->Generate(course);
+    // The plan seeds the engine's generator with the course's seed, and the run's own draws
+    // (the obstacles' first activations) go on from where planning left it.
+    TunnelGenerator->PlaceLevel(TunnelGenerator->Plan(course, Random::Global()));
     PlayerController->ResetPlayer(false, true);
 }
 
@@ -105,12 +106,11 @@ void GameManager::StartGame(int level) {
     SetBonusRound(params.bonus);
     if (level == 0) archon().UIController().ShowTutorials();
     Round = level;
-    Random::Seed(params.seed);
     IsGameOver = false;
     GameStarted = true;
     archon().InputBlockTimer = 1.0f;
     ReplaceTunnel();
-    TunnelGenerator->Generate(params);
+    TunnelGenerator->PlaceLevel(TunnelGenerator->Plan(params, Random::Global()));
     PlayerController->ResetPlayer(true, false);
     engine().analytics().LevelStarted(std::to_string(ShownLevel(level)));
 }

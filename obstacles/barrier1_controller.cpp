@@ -13,10 +13,10 @@ void Barrier1Controller::Start() {
     GameObject* block = Block.get();
     if (!block) return;
     const int level = CurrentCourse().round;
-    const int k = Random::Range(0, 3);
+    const int k = Random::Global().Range(0, 3);
     block->transform().SetLocalPosition(Vec3(0, static_cast<float>(20 * k - 50), 0));
-    if (level >= 4 && Random::Range(0, 10) >= 5) {
-        const int t = Random::Range(-4, 4);
+    if (level >= 4 && Random::Global().Range(0, 10) >= 5) {
+        const int t = Random::Global().Range(-4, 4);
         block->transform().SetLocalEulerAngles(Vec3(0, 0, static_cast<float>(10 * t)));
     }
     BasePosition = block->transform().localPosition();

@@ -9,7 +9,7 @@
 
 namespace tr {
 
-void GhostController::Start() { Angle = Random::Range(0.0f, kPi); }
+void GhostController::Start() { Angle = Random::Global().Range(0.0f, kPi); }
 
 void GhostController::Update() {
     Transform& t = transform();

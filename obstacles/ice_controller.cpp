@@ -14,8 +14,8 @@ void IceController::Update() {
         Transform& t = piece->transform();
         Vec3 p = t.localPosition() + Speed * dt;
         if (p.y < -50) {
-            const int a = Random::Range(-50, 50);
-            const int b = Random::Range(-50, 50);
+            const int a = Random::Global().Range(-50, 50);
+            const int b = Random::Global().Range(-50, 50);
             p = Vec3(static_cast<float>(a), 100, static_cast<float>(b));
         }
         t.SetLocalPosition(p);

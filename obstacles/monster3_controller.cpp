@@ -41,7 +41,7 @@ void Monster3Controller::Update() {
     SideAngle += dt;
     SoundTimer -= dt;
     if (SoundTimer <= 0) {
-        SoundTimer = Random::Range(1.0f, 3.0f);
+        SoundTimer = Random::Global().Range(1.0f, 3.0f);
         PlayMonsterCall(eClip::Monster3, transform().position());
     }
 }

@@ -17,7 +17,7 @@ void MonsterController::Start() {
     ObstacleController = Ref<Obstacle1Controller>(gameObject().GetComponent<Obstacle1Controller>());
     if (GameObject* model = Monster.get())
         Animator = Ref<tr::Animator>(model->GetComponent<tr::Animator>());
-    Angle = static_cast<float>(Random::Range(-45, 45));
+    Angle = static_cast<float>(Random::Global().Range(-45, 45));
 }
 
 void MonsterController::Update() {

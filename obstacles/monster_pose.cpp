@@ -6,6 +6,7 @@
 #include "names/animator_triggers.h"
 #include "platform/animator.h"
 #include "platform/game_object.h"
+#include "platform/pivot_rig.h"
 
 namespace tr {
 
@@ -24,14 +25,9 @@ struct Pose {
     float jaw = 0;          // negative opens
 };
 
-// 0 before `start`, 1 after `start + time`, eased between.
-float Ease(float t, float start, float time) {
-    const float x = std::clamp((t - start) / time, 0.0f, 1.0f);
-    return x * x * (3 - 2 * x);
-}
 // Rises over [a, a + in], holds, falls over [b, b + out].
 float Bump(float t, float a, float in, float b, float out) {
-    return Ease(t, a, in) * (1 - Ease(t, b, out));
+    return EaseRamp(t, a, in) * (1 - EaseRamp(t, b, out));
 }
 
 Pose IdlePose(float t, float length) {
@@ -73,25 +69,15 @@ Pose AttackPose(float t) {
     return p;
 }
 
-void Turn(GameObject* pivot, const Vec3& degrees) {
-    if (pivot) pivot->transform().SetLocalEulerAngles(degrees);
-}
-
 }  // namespace
 
 void MonsterPose::Start() {
-    GameObject* body = transform().Find("Body");
-    if (body) {
-        body_height_ = body->transform().localPosition().y;
-        body_scale_ = body->transform().localScale();
-    }
-    body_ = body;
-    const Transform& limbs = body ? body->transform() : transform();
-    arm_left_ = limbs.Find("ArmL");
-    arm_right_ = limbs.Find("ArmR");
-    GameObject* head = limbs.Find("Head");
-    head_ = head;
-    jaw_ = head ? head->transform().Find("Jaw") : nullptr;
+    body_ = RigPivot::Find(transform(), "Body");
+    const Transform& limbs = body_.TransformOr(transform());
+    arm_left_ = RigPivot::Find(limbs, "ArmL");
+    arm_right_ = RigPivot::Find(limbs, "ArmR");
+    head_ = RigPivot::Find(limbs, "Head");
+    jaw_ = head_.get() ? RigPivot::Find(head_.get()->transform(), "Jaw") : RigPivot();
 }
 
 void MonsterPose::Update() {
@@ -112,18 +98,14 @@ void MonsterPose::Update() {
         p = IdlePose(t, std::max(length, 0.1f));
     }
 
-    if (GameObject* body = body_.get()) {
-        Vec3 at = body->transform().localPosition();
-        at.y = body_height_ + lift * p.lift;
-        body->transform().SetLocalPosition(at);
-        const float width = 1 / std::sqrt(p.squash);
-        body->transform().SetLocalScale(body_scale_ * Vec3(width, p.squash, width));
-        Turn(body, {p.lean, 0, p.roll});
-    }
-    Turn(arm_left_.get(), {p.arm_forward + p.arm_swing, 0, -p.arm_raise});
-    Turn(arm_right_.get(), {p.arm_forward - p.arm_swing, 0, p.arm_raise});
-    Turn(head_.get(), {p.nod, 0, 0});
-    Turn(jaw_.get(), {p.jaw, 0, 0});
+    body_.Lift(lift * p.lift);
+    const float width = 1 / std::sqrt(p.squash);
+    body_.Scale(Vec3(width, p.squash, width));
+    body_.Turn({p.lean, 0, p.roll});
+    arm_left_.Turn({p.arm_forward + p.arm_swing, 0, -p.arm_raise});
+    arm_right_.Turn({p.arm_forward - p.arm_swing, 0, p.arm_raise});
+    head_.Turn({p.nod, 0, 0});
+    jaw_.Turn({p.jaw, 0, 0});
 }
 
 }  // namespace tr

@@ -14,7 +14,7 @@
 // Squash and stretch keep the body's volume: the width shrinks as the height grows.
 #include "platform/component.h"
 #include "platform/math.h"
-#include "platform/ref.h"
+#include "platform/pivot_rig.h"
 
 namespace tr {
 
@@ -26,10 +26,8 @@ class MonsterPose : public ComponentOf<MonsterPose> {
     void Update() override;
 
   private:
-    float body_height_ = 0;  // the body pivot's rest height, read at Start
-    Vec3 body_scale_{1};     // and its rest scale
-    // The pivots, found once at Start.
-    Ref<GameObject> body_, arm_left_, arm_right_, head_, jaw_;
+    // The pivots, found once at Start with their rest pose.
+    RigPivot body_, arm_left_, arm_right_, head_, jaw_;
 };
 
 }  // namespace tr

@@ -17,7 +17,7 @@ void Obstacle1Controller::SetStartRotation(const Vec3& euler) {
 }
 
 void Obstacle1Controller::Start() {
-    if (Roll) _Angle = static_cast<float>(Random::Range(-1, 2)) * 0.5f;
+    if (Roll) _Angle = static_cast<float>(Random::Global().Range(-1, 2)) * 0.5f;
 }
 
 void Obstacle1Controller::FixedUpdate() {

@@ -7,20 +7,20 @@
 namespace tr {
 
 void Block1Controller::Start() {
-    float r = Random::Range(-Range, Range);
+    float r = Random::Global().Range(-Range, Range);
     if (Step != 0) r = Step * static_cast<float>(static_cast<int>(r / Step));
     if (auto* obstacle = gameObject().GetComponent<Obstacle1Controller>())
         obstacle->SetStartRotation(Vec3(0, 0, r));
 }
 
 void Tree1Controller::Start() {
-    const int a = Random::Range(-15, 15);
+    const int a = Random::Global().Range(-15, 15);
     if (auto* obstacle = gameObject().GetComponent<Obstacle1Controller>())
         obstacle->SetStartRotation(Vec3(0, 0, static_cast<float>(a)));
 }
 
 void Boulder1Controller::Start() {
-    const int a = Random::Range(-60, 60);
+    const int a = Random::Global().Range(-60, 60);
     transform().SetLocalEulerAngles(Vec3(0, 0, static_cast<float>(a)));
 }
 

@@ -22,12 +22,6 @@ const std::string& Animator::currentState() const {
     return controller->states[static_cast<size_t>(state_)].name;
 }
 
-float Animator::normalizedTime() const {
-    if (!controller || state_ < 0) return 0;
-    const float length = controller->states[static_cast<size_t>(state_)].length;
-    return length > 0 ? time_ / length : 0;
-}
-
 void Animator::Enter(int state) {
     if (state < 0) return;
     // A looping state that is entered again keeps its cycle; a one-shot one starts over.
@@ -51,7 +45,7 @@ bool Animator::SetTrigger(std::string_view trigger) {
 
 void Animator::Update() {
     if (!controller || state_ < 0) return;
-    time_ += Engine::Current().time().delta * speed;
+    time_ += engine().time().delta * speed;
     const AnimatorState& s = controller->states[static_cast<size_t>(state_)];
     if (!s.loop && !s.next.empty() && time_ >= s.length) Enter(controller->StateIndex(s.next));
 }

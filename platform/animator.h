@@ -48,8 +48,6 @@ class Animator : public ComponentOf<Animator> {
     const std::string& currentState() const;
     int currentStateIndex() const { return state_; }
     float stateTime() const { return time_; }  // seconds since the state was entered
-    // Cycles of the current state played (0..1 within the first).
-    float normalizedTime() const;
     // Puts the animator in its default state.
     void Rebind();
 

@@ -15,7 +15,6 @@ struct AppSettings {
 
     bool IsPhone() const { return platform == PlatformId::Android || platform == PlatformId::IOS; }
     static constexpr int kQualityLevels = 4;
-    static const char* QualityName(int level);
 };
 
 // The language of the environment (LC_ALL, LC_MESSAGES, LANG), as a two-letter code.

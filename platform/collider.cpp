@@ -29,7 +29,7 @@ Collider::Collider(const Collider& o) : Component(o), center(o.center), id_(g_ne
 
 void Collider::Awake() {
     // Live colliders only: template components never get Awake.
-    Engine::Current().physics().Register(*this);
+    engine().physics().Register(*this);
 }
 
 WorldSphere SphereCollider::World() const {

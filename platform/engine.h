@@ -14,8 +14,9 @@
 //   6. destroy    objects destroyed "at end of frame" are removed
 //   7. render     the renderer, if there is one, draws the frame
 //
-// Engine::Current() is the one engine of the process (the service locator game code
-// uses); constructing an engine makes it current.
+// Engine::Current() is the one engine of the process; constructing an engine makes it
+// current. Only the scene-wide singletons (scene_singleton.h) look it up: a component
+// reaches its own engine through engine(), the renderer through the scene it draws.
 #include <memory>
 
 #include "platform/analytics.h"

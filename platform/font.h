@@ -44,7 +44,6 @@ class Font {
 
     const Glyph& GetGlyph(FontStyle style, uint32_t codepoint) const;
     float capHeight() const { return cap_height_; }  // ems
-    float ascent() const { return ascent_; }         // ems, above the baseline
     float descent() const { return descent_; }       // ems, negative: below the baseline
     float lineHeight() const { return ascent_ - descent_ + line_gap_; }
 

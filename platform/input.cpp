@@ -10,7 +10,7 @@ void Input::BeginFrame() {
     pad_pressed_.fill(false);
     pad_released_.fill(false);
     touches_.clear();
-    mouse_pressed_ = mouse_released_ = false;
+    mouse_pressed_ = false;
 }
 
 void Input::UpdateKey(Key k) {
@@ -80,7 +80,6 @@ void Input::ReleasePad() {
 void Input::SetMouse(Vec2 position, bool held) {
     mouse_position_ = position;
     if (held && !mouse_held_) mouse_pressed_ = true;
-    if (!held && mouse_held_) mouse_released_ = true;
     mouse_held_ = held;
 }
 

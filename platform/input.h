@@ -81,7 +81,6 @@ class Input {
     Vec2 mousePosition() const { return mouse_position_; }
     bool GetMouseButton() const { return mouse_held_; }
     bool GetMouseButtonDown() const { return mouse_pressed_; }
-    bool GetMouseButtonUp() const { return mouse_released_; }
 
     // Gamepad.
     bool padConnected() const { return pad_count_ > 0; }
@@ -122,7 +121,7 @@ class Input {
     std::array<bool, kKeys> released_{};
     std::vector<Touch> touches_;
     Vec2 mouse_position_{0, 0};
-    bool mouse_held_ = false, mouse_pressed_ = false, mouse_released_ = false;
+    bool mouse_held_ = false, mouse_pressed_ = false;
     int pad_count_ = 0;
     std::array<bool, kPadButtons> pad_held_{};
     std::array<bool, kPadButtons> pad_pressed_{};

@@ -108,10 +108,6 @@ OpenAlSoundDevice::~OpenAlSoundDevice() {
     alcCloseDevice(state_->device);
 }
 
-const char* OpenAlSoundDevice::deviceName() const {
-    return alcGetString(state_->device, ALC_DEVICE_SPECIFIER);
-}
-
 SoundDevice::SourceId OpenAlSoundDevice::CreateSource() {
     State::Source src;
     alGenSources(1, &src.id);

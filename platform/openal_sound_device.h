@@ -33,9 +33,6 @@ class OpenAlSoundDevice : public SoundDevice {
     void Stop(SourceId s) override;
     bool IsPlaying(SourceId s) const override;
 
-    // The name OpenAL gives the open output.
-    const char* deviceName() const;
-
   private:
     struct State;
     explicit OpenAlSoundDevice(std::unique_ptr<State> state);

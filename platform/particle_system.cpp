@@ -23,7 +23,7 @@ void ParticleSystem::Play() {
     playing_ = true;
     time_ = 0;
     emit_accumulator_ = 0;
-    const float scale = EmissionScale(Engine::Current().settings().qualityLevel);
+    const float scale = EmissionScale(engine().settings().qualityLevel);
     if (burst > 0) Emit(std::max(1, static_cast<int>(float(burst) * scale + 0.5f)));
 }
 
@@ -56,7 +56,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-    const float dt = Engine::Current().time().delta;
+    const float dt = engine().time().delta;
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity += gravity * dt;
@@ -65,8 +65,7 @@ void ParticleSystem::Update() {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!playing_) return;
     time_ += dt;
-    emit_accumulator_ +=
-        emissionRate * EmissionScale(Engine::Current().settings().qualityLevel) * dt;
+    emit_accumulator_ += emissionRate * EmissionScale(engine().settings().qualityLevel) * dt;
     const int n = static_cast<int>(emit_accumulator_);
     emit_accumulator_ -= static_cast<float>(n);
     Emit(n);

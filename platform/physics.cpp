@@ -29,7 +29,7 @@ bool InSubtreeOf(const GameObject& obj, const GameObject& root) {
 
 }  // namespace
 
-void Rigidbody::Awake() { Engine::Current().physics().Register(*this); }
+void Rigidbody::Awake() { engine().physics().Register(*this); }
 
 Physics::Physics() {
     current_.reserve(32);

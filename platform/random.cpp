@@ -1,8 +1,10 @@
 #include "platform/random.h"
 
 namespace tr {
-namespace {
-Random::State g_state = {0, 1, 1812433254u, 1812433253u * 1812433254u + 1u};
+
+Random& Random::Global() {
+    static Random global;
+    return global;
 }
 
 void Random::Seed(int seed) {
@@ -10,11 +12,11 @@ void Random::Seed(int seed) {
     const uint32_t y = 1812433253u * x + 1u;
     const uint32_t z = 1812433253u * y + 1u;
     const uint32_t w = 1812433253u * z + 1u;
-    g_state = {x, y, z, w};
+    state_ = {x, y, z, w};
 }
 
 uint32_t Random::Next() {
-    State& s = g_state;
+    State& s = state_;
     const uint32_t t = s.x ^ (s.x << 11);
     s.x = s.y;
     s.y = s.z;
@@ -40,8 +42,5 @@ float Random::Range(float min, float max) {
     const float t = static_cast<float>(Next() & 0x7FFFFFu) / static_cast<float>(0x7FFFFF);
     return min * (1.0f - t) + max * t;
 }
-
-Random::State Random::GetState() { return g_state; }
-void Random::SetState(const State& s) { g_state = s; }
 
 }  // namespace tr

@@ -20,7 +20,6 @@ class Transform {
 
     // Hierarchy. The parent owns its children; `parent()` is null for a root.
     GameObject* parent() const { return parent_; }
-    int childCount() const { return static_cast<int>(children_.size()); }
     GameObject& GetChild(int i) const { return *children_[static_cast<size_t>(i)]; }
     GameObject* FirstChild() const { return children_.empty() ? nullptr : children_[0].get(); }
     const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }

@@ -52,11 +52,6 @@ const UiEventSystem::ScreenSpan* UiEventSystem::ActiveSpan() const {
     return screens_.empty() ? nullptr : &screens_.back();
 }
 
-UiScreen* UiEventSystem::activeScreen() const {
-    const ScreenSpan* s = ActiveSpan();
-    return s ? s->screen : nullptr;
-}
-
 UiSelectable* UiEventSystem::focused() const { return focused_.get(); }
 
 void UiEventSystem::SetFocus(UiSelectable* control) {

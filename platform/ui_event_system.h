@@ -36,7 +36,6 @@ class UiEventSystem : public ComponentOf<UiEventSystem> {
     void Update() override;
 
     // As laid out at the last Update (or Refresh).
-    UiScreen* activeScreen() const;
     UiSelectable* focused() const;
     bool showsFocus() const { return navigating_; }
     // Focuses `control` (null: none) and shows the focus.

@@ -7,8 +7,8 @@
 namespace tr {
 
 void LostRingController::Start() {
-    const float vx = Random::Range(-VScale, VScale);
-    const float vz = Random::Range(-VScale, VScale);
+    const float vx = Random::Global().Range(-VScale, VScale);
+    const float vz = Random::Global().Range(-VScale, VScale);
     Velocity = Vec3(vx, VScale, vz);
 }
 

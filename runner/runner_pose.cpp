@@ -7,6 +7,7 @@
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/pivot_rig.h"
 #include "runner/player_controller.h"
 
 namespace tr {
@@ -21,10 +22,7 @@ struct Pose {
 };
 
 // 0 at the start, 1 after `time` seconds, eased.
-float EaseIn(float t, float time) {
-    const float x = std::clamp(t / time, 0.0f, 1.0f);
-    return x * x * (3 - 2 * x);
-}
+float EaseIn(float t, float time) { return EaseRamp(t, 0, time); }
 
 Pose RunPose(float phase) {
     const float s = std::sin(2 * kPi * phase);
@@ -81,27 +79,21 @@ Pose DeathPose(float t) {
     return p;
 }
 
-void Turn(GameObject* pivot, const Vec3& degrees) {
-    if (pivot) pivot->transform().SetLocalEulerAngles(degrees);
-}
-
 }  // namespace
 
 void RunnerPose::Start() {
-    GameObject* body = transform().Find("Body");
-    if (body) body_height_ = body->transform().localPosition().y;
-    body_ = body;
-    const Transform& arms = body ? body->transform() : transform();
-    arm_left_ = arms.Find("ArmL");
-    arm_right_ = arms.Find("ArmR");
-    leg_left_ = transform().Find("LegL");
-    leg_right_ = transform().Find("LegR");
+    body_ = RigPivot::Find(transform(), "Body");
+    const Transform& arms = body_.TransformOr(transform());
+    arm_left_ = RigPivot::Find(arms, "ArmL");
+    arm_right_ = RigPivot::Find(arms, "ArmR");
+    leg_left_ = RigPivot::Find(transform(), "LegL");
+    leg_right_ = RigPivot::Find(transform(), "LegR");
 }
 
 void RunnerPose::Update() {
     const Animator* anim = gameObject().GetComponent<Animator>();
     if (!anim) return;
-    const float dt = Engine::Current().time().delta * anim->speed;
+    const float dt = engine().time().delta * anim->speed;
     const std::string& state = anim->currentState();
     const float t = anim->stateTime();
 
@@ -123,16 +115,12 @@ void RunnerPose::Update() {
         p = IdlePose(t);
     }
 
-    if (GameObject* body = body_.get()) {
-        Vec3 at = body->transform().localPosition();
-        at.y = body_height_ - p.body_drop;
-        body->transform().SetLocalPosition(at);
-        Turn(body, {p.body_lean, 0, p.body_roll});
-    }
-    Turn(arm_left_.get(), {p.arm_swing + p.arms_together, 0, -p.arm_spread});
-    Turn(arm_right_.get(), {-p.arm_swing + p.arms_together, 0, p.arm_spread});
-    Turn(leg_left_.get(), {p.leg_swing + p.legs_together, 0, -p.leg_spread});
-    Turn(leg_right_.get(), {-p.leg_swing + p.legs_together, 0, p.leg_spread});
+    body_.Lift(-p.body_drop);
+    body_.Turn({p.body_lean, 0, p.body_roll});
+    arm_left_.Turn({p.arm_swing + p.arms_together, 0, -p.arm_spread});
+    arm_right_.Turn({-p.arm_swing + p.arms_together, 0, p.arm_spread});
+    leg_left_.Turn({p.leg_swing + p.legs_together, 0, -p.leg_spread});
+    leg_right_.Turn({-p.leg_swing + p.legs_together, 0, p.leg_spread});
 }
 
 }  // namespace tr

@@ -12,7 +12,7 @@
 //   "Death"    a collapse forwards onto the knees
 #include "platform/component.h"
 #include "platform/math.h"
-#include "platform/ref.h"
+#include "platform/pivot_rig.h"
 
 namespace tr {
 
@@ -28,9 +28,8 @@ class RunnerPose : public ComponentOf<RunnerPose> {
 
   private:
     float phase_ = 0;
-    float body_height_ = 0;  // the body pivot's rest height, read at Start
-    // The pivots, found once at Start.
-    Ref<GameObject> body_, arm_left_, arm_right_, leg_left_, leg_right_;
+    // The pivots, found once at Start with their rest pose.
+    RigPivot body_, arm_left_, arm_right_, leg_left_, leg_right_;
 };
 
 }  // namespace tr

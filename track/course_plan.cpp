@@ -47,19 +47,19 @@ std::vector<CoursePlacement> Begin(const TrackLayout& track) {
 
 }  // namespace
 
-std::vector<CoursePlacement> GenerateCourse(const TrackLayout& track, int level) {
+std::vector<CoursePlacement> GenerateCourse(const TrackLayout& track, int level, Random& random) {
     const std::vector<const TrackObject*> obstacles = TrackData::GetObstaclesList(0, level);
     const std::vector<const TrackObject*> rings = TrackData::GetRingsList(0, level);
     std::vector<CoursePlacement> plan = Begin(track);
     int coins = 0;
     ForEachSlot(track, [&](int i, float d, const Vec3& position, const Vec3& rotation) {
-        int kind = Random::Range(0, 2);  // 0: obstacle pattern, 1: ring pattern
+        int kind = random.Range(0, 2);  // 0: obstacle pattern, 1: ring pattern
         int p;
         if (kind == 1) {
-            const int e = Random::Range(0, static_cast<int>(rings.size()));
+            const int e = random.Range(0, static_cast<int>(rings.size()));
             p = rings[static_cast<size_t>(e)]->Prefab;
         } else {
-            const int e = Random::Range(0, static_cast<int>(obstacles.size()));
+            const int e = random.Range(0, static_cast<int>(obstacles.size()));
             p = obstacles[static_cast<size_t>(e)]->Prefab;
         }
         CourseKind what = kind == 1 ? CourseKind::Rings : CourseKind::Obstacle;
@@ -95,10 +95,10 @@ std::vector<CoursePlacement> GenerateCourse(const TrackLayout& track, int level)
     return plan;
 }
 
-std::vector<CoursePlacement> GenerateBonusCourse(const TrackLayout& track) {
+std::vector<CoursePlacement> GenerateBonusCourse(const TrackLayout& track, Random& random) {
     std::vector<CoursePlacement> plan = Begin(track);
     ForEachSlot(track, [&](int i, float d, const Vec3& position, const Vec3& rotation) {
-        const int q = kBonusRingSet[static_cast<size_t>(Random::Range(0, 6))];
+        const int q = kBonusRingSet[static_cast<size_t>(random.Range(0, 6))];
         const int m = i % R;
         if (i >= 3 && m > 0 && m <= R - 5) {
             plan.push_back(At(CourseKind::Obstacle, 3, 0, i, d, position, rotation));

@@ -1,5 +1,5 @@
 #pragma once
-// A level's course as a value: what goes where, drawn from the engine's random generator
+// A level's course as a value: what goes where, drawn from the random generator it is given
 // but touching no scene. ObstacleGenerator places a plan; the course command prints one.
 //
 // An ordinary level gets one slot per segment start: a pattern drawn from the catalogue
@@ -14,6 +14,8 @@
 #include "track/track_layout.h"
 
 namespace tr {
+
+class Random;
 
 enum class CourseKind { Obstacle, Rings, Wall, Cross, Finish };
 
@@ -32,9 +34,9 @@ inline constexpr std::array<int, 12> kCoinCounts{3, 4, 4, 4, 4, 4, 3, 4, 4, 4, 5
 // Ring patterns of the bonus course, drawn by position.
 inline constexpr std::array<int, 6> kBonusRingSet{0, 1, 3, 8, 9, 10};
 
-// Two draws per visited slot. Any level index from 0 up to the largest int.
-std::vector<CoursePlacement> GenerateCourse(const TrackLayout& track, int level);
-// One draw per visited slot.
-std::vector<CoursePlacement> GenerateBonusCourse(const TrackLayout& track);
+// Two draws from `random` per visited slot. Any level index from 0 up to the largest int.
+std::vector<CoursePlacement> GenerateCourse(const TrackLayout& track, int level, Random& random);
+// One draw from `random` per visited slot.
+std::vector<CoursePlacement> GenerateBonusCourse(const TrackLayout& track, Random& random);
 
 }  // namespace tr

@@ -10,6 +10,8 @@
 
 namespace tr {
 
+class Random;
+
 struct LevelPlan {
     LevelParams level;
     int run_segments = 0;
@@ -20,9 +22,10 @@ struct LevelPlan {
     TrackLayout Layout() const { return TrackLayout(chain, run_segments); }
 };
 
-// Seeds the random generator with level.seed, then plans as a level start does; the
-// scenery chooses among `building_models` templates. `segment_radius` is the tunnel's base
-// radius (it sets only the segments' Radius).
-LevelPlan PlanLevel(const LevelParams& level, int building_models, float segment_radius);
+// Seeds `random` with level.seed, then plans as a level start does, leaving `random` after
+// the plan's last draw; the scenery chooses among `building_models` templates.
+// `segment_radius` is the tunnel's base radius (it sets only the segments' Radius).
+LevelPlan PlanLevel(const LevelParams& level, int building_models, float segment_radius,
+                    Random& random);
 
 }  // namespace tr

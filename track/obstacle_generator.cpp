@@ -2,7 +2,9 @@
 
 #include <cassert>
 
+#include "platform/random.h"
 #include "platform/scene.h"
+#include "track/object_stream.h"
 #include "track/tunnel_generator.h"
 
 namespace tr {
@@ -18,11 +20,11 @@ void ObstacleGenerator::RemapRefs(const CloneMap& map) {
 }
 
 void ObstacleGenerator::GenerateObstacles(int level) {
-    PlaceCourse(GenerateCourse(Tunnel->Layout(), level));
+    PlaceCourse(GenerateCourse(Tunnel->Layout(), level, Random::Global()));
 }
 
 void ObstacleGenerator::GenerateBonusObstacles() {
-    PlaceCourse(GenerateBonusCourse(Tunnel->Layout()));
+    PlaceCourse(GenerateBonusCourse(Tunnel->Layout(), Random::Global()));
 }
 
 GameObject& ObstacleGenerator::Place(const Ref<GameObject>& prefab, const CoursePlacement& where) {
@@ -61,32 +63,17 @@ void ObstacleGenerator::PlaceCourse(const std::vector<CoursePlacement>& plan) {
 }
 
 void ObstacleGenerator::UpdateObjects(float distance) {
-    constexpr float L = TunnelGenerator::SegmentLength;
-    Scene& scene = *gameObject().scene();
-    for (const TrackObj& record : TrackObjects) {
-        const float D = record.Distance;
-        // Far ahead nothing can happen to a record, switched on or off: skip it before
-        // touching the object (the handle test is the step's main cost).
-        if (D >= distance + 1500) continue;
-        GameObject* obj = record.Object.get();
-        if (!obj) continue;
-        if (obj->activeSelf()) {
-            if (D < distance - 100) {
-                if (obj->transform().FirstChild() && OnReleased) OnReleased(*obj);
-                scene.Destroy(*obj);
-            }
-        } else if (D < distance + 1500 && D > distance - 2 * L) {
-            obj->SetActive(true);
-        }
-    }
+    StreamTrackObjects(TrackObjects, distance, kStreamWindow, *gameObject().scene(),
+                       [this](GameObject& obj) { Release(obj); });
 }
 
 void ObstacleGenerator::StopAllSpinAudio() {
-    for (const TrackObj& record : TrackObjects) {
-        GameObject* obj = record.Object.get();
-        if (!obj || !obj->transform().FirstChild()) continue;
-        if (OnReleased) OnReleased(*obj);
-    }
+    for (const TrackObj& record : TrackObjects)
+        if (GameObject* obj = record.Object.get()) Release(*obj);
+}
+
+void ObstacleGenerator::Release(GameObject& obj) const {
+    if (obj.transform().FirstChild() && OnReleased) OnReleased(obj);
 }
 
 }  // namespace tr

@@ -14,6 +14,7 @@
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "track/course_plan.h"
+#include "track/object_stream.h"
 #include "track/track_obj.h"
 
 namespace tr {
@@ -31,6 +32,8 @@ class ObstacleGenerator : public ComponentOf<ObstacleGenerator> {
 
     // Rings in each ring pattern, by pattern number.
     static constexpr std::array<int, 12> coin_counts = kCoinCounts;
+    // On from 250 behind to 1500 ahead of the runner, destroyed once more than 100 behind.
+    static constexpr StreamWindow kStreamWindow{2 * kSegmentLength, 1500, 100};
 
     // Set by the template (Tunnel is used before the first frame).
     Ref<TunnelGenerator> Tunnel;
@@ -70,6 +73,8 @@ class ObstacleGenerator : public ComponentOf<ObstacleGenerator> {
     void RemapRefs(const CloneMap& map) override;
 
   private:
+    // Hands a copy with a first child to OnReleased.
+    void Release(GameObject& obj) const;
     // Copies a template under the tunnel object at a placement, switched off, and records it.
     GameObject& Place(const Ref<GameObject>& prefab, const CoursePlacement& where);
 

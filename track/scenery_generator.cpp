@@ -1,6 +1,8 @@
 #include "track/scenery_generator.h"
 
+#include "platform/random.h"
 #include "platform/scene.h"
+#include "track/object_stream.h"
 #include "track/tunnel_generator.h"
 
 namespace tr {
@@ -15,7 +17,8 @@ void SceneryGenerator::RemapRefs(const CloneMap& map) {
 }
 
 void SceneryGenerator::Generate(int /*level*/) {
-    PlaceScenery(GenerateScenery(Tunnel->Layout(), static_cast<int>(BuildingPrefabs.size())));
+    PlaceScenery(GenerateScenery(Tunnel->Layout(), static_cast<int>(BuildingPrefabs.size()),
+                                 Random::Global()));
 }
 
 void SceneryGenerator::PlaceScenery(const std::vector<BuildingPlacement>& plan) {
@@ -44,19 +47,7 @@ void SceneryGenerator::PlaceScenery(const std::vector<BuildingPlacement>& plan) 
 }
 
 void SceneryGenerator::UpdateObjects(float distance) {
-    constexpr float L = TunnelGenerator::SegmentLength;
-    Scene& scene = *gameObject().scene();
-    for (const TrackObj& record : TrackObjects) {
-        const float D = record.Distance;
-        if (D >= distance + 15 * L) continue;  // far ahead: nothing can happen to it
-        GameObject* building = record.Object.get();
-        if (!building) continue;
-        if (building->activeSelf()) {
-            if (D < distance - 2 * L) scene.Destroy(*building);
-        } else if (D > distance - L && D < distance + 15 * L) {
-            building->SetActive(true);
-        }
-    }
+    StreamTrackObjects(TrackObjects, distance, kStreamWindow, *gameObject().scene());
 }
 
 }  // namespace tr

@@ -6,6 +6,7 @@
 
 #include "platform/component.h"
 #include "platform/game_object.h"
+#include "track/object_stream.h"
 #include "track/scenery_plan.h"
 #include "track/track_obj.h"
 
@@ -19,6 +20,9 @@ class SceneryGenerator : public ComponentOf<SceneryGenerator> {
     using TrackObstacle = tr::TrackObstacle;
 
     static constexpr float kSideOffset = kSceneryOffset;
+    // On from 125 behind to 1875 ahead of the runner, destroyed once more than 250 behind.
+    static constexpr StreamWindow kStreamWindow{kSegmentLength, 15 * kSegmentLength,
+                                                2 * kSegmentLength};
 
     // Set by the template (Tunnel is used before the first frame).
     Ref<TunnelGenerator> Tunnel;

@@ -4,7 +4,8 @@
 
 namespace tr {
 
-std::vector<BuildingPlacement> GenerateScenery(const TrackLayout& track, int models) {
+std::vector<BuildingPlacement> GenerateScenery(const TrackLayout& track, int models,
+                                               Random& random) {
     constexpr int R = kCrossRepeat;
     std::vector<BuildingPlacement> plan;
     plan.reserve(2 * static_cast<size_t>(track.SegmentCount()));
@@ -15,8 +16,8 @@ std::vector<BuildingPlacement> GenerateScenery(const TrackLayout& track, int mod
         const Vec3 rotation = track.RotationAt(d);
         if (i % R >= R - 4) continue;  // no buildings beside the wall and the cross zone
 
-        const int a = Random::Range(0, models);
-        const int b = Random::Range(0, models);
+        const int a = random.Range(0, models);
+        const int b = random.Range(0, models);
         const Mat3 m = EulerMatrix(rotation);
         plan.push_back({a, d, *position + m * Vec3(-kSceneryOffset, 0, 0), rotation, -90});
         plan.push_back({b, d, *position + m * Vec3(kSceneryOffset, 0, 0), rotation, 90});

@@ -10,6 +10,8 @@
 
 namespace tr {
 
+class Random;
+
 struct BuildingPlacement {
     int model = 0;  // index into the building templates
     float distance = 0;
@@ -20,7 +22,9 @@ struct BuildingPlacement {
 
 inline constexpr float kSceneryOffset = 120.0f;  // world units from the centre line
 
-// Left then right at each furnished slot; `models` templates to choose from (at least one).
-std::vector<BuildingPlacement> GenerateScenery(const TrackLayout& track, int models);
+// Left then right at each furnished slot, drawn from `random`; `models` templates to choose
+// from (at least one).
+std::vector<BuildingPlacement> GenerateScenery(const TrackLayout& track, int models,
+                                               Random& random);
 
 }  // namespace tr

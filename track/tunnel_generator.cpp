@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/game_object.h"
+#include "platform/random.h"
 #include "track/obstacle_generator.h"
 #include "track/scenery_generator.h"
 
@@ -37,6 +38,10 @@ Vec3 TunnelGenerator::GetTrackSegmentStartRotationAtDistance(float distance) con
 
 void TunnelGenerator::GenerateTunnel() {
     track_segments = BuildTrackChain(RingCount, SegmentRadius);
+    GenerateSections();
+}
+
+void TunnelGenerator::GenerateSections() {
     for (int i = 0; i < RingCount; ++i) {
         // Each section is turned by the heading of the piece arriving at it.
         const Vec3 rotation = i > 0 ? track_segments[static_cast<size_t>(i) - 1].Rotation : Vec3(0);
@@ -44,11 +49,19 @@ void TunnelGenerator::GenerateTunnel() {
     }
 }
 
-void TunnelGenerator::Generate(const LevelParams& level) {
-    Level = level.index;
-    const int t = GetTrackLength(level);
-    RingCount = t + 2;
-    MaxRunRingCount = t;
+LevelPlan TunnelGenerator::Plan(const LevelParams& level, Random& random) const {
+    const tr::SceneryGenerator* scenery = gameObject().GetComponent<tr::SceneryGenerator>();
+    assert(scenery && "the tunnel template carries a SceneryGenerator");
+    return PlanLevel(level, static_cast<int>(scenery->BuildingPrefabs.size()), SegmentRadius,
+                     random);
+}
+
+void TunnelGenerator::PlaceLevel(const LevelPlan& plan) {
+    assert(plan.chain.size() == static_cast<size_t>(plan.run_segments) + 2 &&
+           "a plan's chain runs two segments past the finish");
+    Level = plan.level.index;
+    RingCount = static_cast<int>(plan.chain.size());
+    MaxRunRingCount = plan.run_segments;
     ObstacleGenerator =
         Ref<tr::ObstacleGenerator>(gameObject().GetComponent<tr::ObstacleGenerator>());
     SceneryGenerator = Ref<tr::SceneryGenerator>(gameObject().GetComponent<tr::SceneryGenerator>());
@@ -60,15 +73,16 @@ void TunnelGenerator::Generate(const LevelParams& level) {
     indices.assign(static_cast<size_t>(nfi), 0u);
     next_v = next_uv = next_index = next_v_index = 0;
 
-    GenerateTunnel();
-    GenerateMesh(level.index);
+    track_segments = plan.chain;
+    GenerateSections();
+    GenerateMesh(plan.level.index);
 
-    // The only random draws of a level's generation: the course first, then the scenery.
-    if (level.bonus)
-        ObstacleGenerator->GenerateBonusObstacles();
-    else
-        ObstacleGenerator->GenerateObstacles(level.index);
-    SceneryGenerator->Generate(level.index);
+    ObstacleGenerator->PlaceCourse(plan.course);
+    SceneryGenerator->PlaceScenery(plan.scenery);
+}
+
+void TunnelGenerator::Generate(const LevelParams& level) {
+    PlaceLevel(Plan(level, Random::Global()));
 }
 
 void TunnelGenerator::UpdateTrack(float distance) {

@@ -24,11 +24,13 @@
 #include "platform/math.h"
 #include "platform/mesh.h"
 #include "track/level.h"
+#include "track/level_plan.h"
 #include "track/track_layout.h"
 
 namespace tr {
 
 class GameObject;
+class Random;
 class ObstacleGenerator;
 class SceneryGenerator;
 
@@ -67,14 +69,23 @@ class TunnelGenerator : public ComponentOf<TunnelGenerator> {
     // The Rotation of the segment the distance falls in, not interpolated.
     Vec3 GetTrackSegmentStartRotationAtDistance(float distance) const;
 
-    // Builds the level: chain, surface, then the course and the scenery (which draw from
-    // the random generator, in that order). Once per tunnel object; the caller has seeded
-    // the generator with level.seed.
+    // A level's plan for this tunnel's template (its SegmentRadius and the scenery's building
+    // models): PlanLevel, drawing from `random` after seeding it with level.seed. Places
+    // nothing.
+    LevelPlan Plan(const LevelParams& level, Random& random) const;
+    // Builds the level a plan describes: the chain and its surface, then the course and the
+    // scenery at their planned places, every placed object switched off. Draws nothing from
+    // any generator. Once per tunnel object; `plan` comes from Plan on the same template.
+    void PlaceLevel(const LevelPlan& plan);
+    // Plan with the engine's generator, then PlaceLevel: the generator is left after the
+    // plan's last draw.
     void Generate(const LevelParams& level);
     // Called by the runner once per frame with its track distance: streams the placed
     // objects in and out. Allocates nothing.
     void UpdateTrack(float distance);
 
+    // Builds the chain of RingCount segments and its surface sections (PlaceLevel takes the
+    // plan's chain instead).
     void GenerateTunnel();
     void CalculateVertexCounts(int& nv, int& nfi) const;
     // One section of the built chain: its vertex ring, texture coordinates, triangles.
@@ -84,7 +95,6 @@ class TunnelGenerator : public ComponentOf<TunnelGenerator> {
     // Hands the buffers to the engine as the mesh "tunnel" with its renderer.
     void GenerateMesh(int level);
 
-    int GetLevel() const { return Level; }
     // The chain as Generate left it, with the run's length.
     TrackLayout Layout() const { return TrackLayout(track_segments, MaxRunRingCount); }
     const std::vector<TrackSegment>& Segments() const { return track_segments; }
@@ -100,6 +110,9 @@ class TunnelGenerator : public ComponentOf<TunnelGenerator> {
     void RemapRefs(const CloneMap& map) override;
 
   private:
+    // The surface's sections for the chain in track_segments.
+    void GenerateSections();
+
     int Level = 0;
     Ref<tr::ObstacleGenerator> ObstacleGenerator;
     Ref<tr::SceneryGenerator> SceneryGenerator;

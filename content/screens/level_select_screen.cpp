@@ -6,6 +6,7 @@
 #include "content/screens/screens.h"
 #include "content/screens/widgets.h"
 #include "platform/game_object.h"
+#include "track/level.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
@@ -26,9 +27,9 @@ void BuildLevelSelect(GameObject& ui, UIController& c) {
     for (int j = 0; j < UIController::LevelsPerPage; ++j) {
         const float x = (float(j % kColumns) - 1.5f) * 245;
         const float y = 500 - float(j / kColumns) * 225;
-        UiButton& button = screens::TextButton(page, "Level" + std::to_string(j),
-                                               {.position = {x, y}, .size = {215, 195}},
-                                               std::to_string(j + 1), [&c, j] { c.StartLevel(j); });
+        UiButton& button = screens::TextButton(
+            page, "Level" + std::to_string(j), {.position = {x, y}, .size = {215, 195}},
+            std::to_string(ShownLevel(j)), [&c, j] { c.StartLevel(j); });
         c.LevelPageButtons.emplace_back(&button);
         cells.emplace_back(&button);
     }

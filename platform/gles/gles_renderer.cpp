@@ -169,7 +169,7 @@ void GlesRenderer::Render(Scene& scene) {
 }
 
 void GlesRenderer::Impl::BeginFrame(Scene& scene, FrameState& f, RenderStats& stats) {
-    const int quality = Engine::HasCurrent() ? Engine::Current().settings().qualityLevel : 2;
+    const int quality = scene.engine().settings().qualityLevel;
     f.profile = gl::QualityProfile::For(quality, software);
     f.settings = &scene.renderSettings();
     textures.SetAnisotropy(f.profile.anisotropy);

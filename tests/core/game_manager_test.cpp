@@ -71,13 +71,13 @@ TEST_F(GameManagerTest, StartGameSetsBonusFlagTutorialsSeedAndReport) {
 
 TEST_F(GameManagerTest, SameLevelSameDrawsWhateverTheGeneratorHeld) {
     Frame();
-    Random::Seed(12345);
-    Random::Next();
+    Random::Global().Seed(12345);
+    Random::Global().Next();
     manager().StartGame(5);
-    const uint32_t first = Random::Next();
-    Random::Seed(999);
+    const uint32_t first = Random::Global().Next();
+    Random::Global().Seed(999);
     manager().StartGame(5);
-    EXPECT_EQ(Random::Next(), first);
+    EXPECT_EQ(Random::Global().Next(), first);
 }
 
 TEST_F(GameManagerTest, EachStartReplacesTheTunnelAtOnce) {

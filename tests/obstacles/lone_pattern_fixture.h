@@ -161,7 +161,7 @@ class LonePatternFixture : public GameFixture {
         pattern_ = placed.GetTrackObjects().front().Object;
         runner().Distance = d - run_up;
         probe_->contacts.clear();
-        Random::Seed(seed);
+        Random::Global().Seed(seed);
     }
 
     // Plays the running level along `line` until the pattern has gone out of play behind the

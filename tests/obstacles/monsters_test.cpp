@@ -91,9 +91,9 @@ TEST_F(Monsters, FirstKindDrawsItsPhaseAndAdvancesItOneAndAHalfASecond) {
     for (int seed : {3, 17, 99}) {
         GameObject& body = MonsterBody("Jump");
         MonsterController& monster = body.AddComponent<MonsterController>();
-        Random::Seed(seed);
-        const int drawn = Random::Range(-45, 45);
-        Random::Seed(seed);
+        Random::Global().Seed(seed);
+        const int drawn = Random::Global().Range(-45, 45);
+        Random::Global().Seed(seed);
         Frame(0);
         EXPECT_EQ(monster.Angle, static_cast<float>(drawn)) << "seed " << seed;
         Frame(kSixteenth);
@@ -245,9 +245,9 @@ TEST_F(Monsters, ThirdKindDrawsItsNextCallFromOneToThreeSeconds) {
     GameObject& body = MonsterBody("Idle");
     Monster3Controller& group = body.AddComponent<Monster3Controller>();
     group.SoundTimer = 0.05f;
-    Random::Seed(11);
-    const float next = Random::Range(1.0f, 3.0f);
-    Random::Seed(11);
+    Random::Global().Seed(11);
+    const float next = Random::Global().Range(1.0f, 3.0f);
+    Random::Global().Seed(11);
     Frame(kSixteenth);
     EXPECT_EQ(group.SoundTimer, next);
     EXPECT_GE(next, 1.0f);

@@ -44,11 +44,11 @@ TEST_F(ObstacleMotion, WithoutSpinOrRollNothingMovesUntilHit) {
     still.transform().SetLocalPosition(Vec3(3, -40, 60));
     const Vec3 at = still.transform().position();
     const Quat turn = still.transform().rotation();
-    const Random::State before = Random::GetState();
+    const Random::State before = Random::Global().GetState();
     Steps(100);
     EXPECT_EQ(still.transform().position(), at);
     EXPECT_EQ(still.transform().rotation(), turn);
-    const Random::State after = Random::GetState();
+    const Random::State after = Random::Global().GetState();
     EXPECT_TRUE(after.x == before.x && after.y == before.y && after.z == before.z &&
                 after.w == before.w)
         << "a non-rolling obstacle draws nothing";
@@ -119,9 +119,9 @@ TEST_F(ObstacleMotion, TheAngleIsDrawnAtFirstActivationFromMinusOneToOne) {
     for (int seed = 1; seed <= 40; ++seed) {
         Obstacle1Controller& boulder = Obstacle(900, true);
         boulder.SetAngle(2.0f);  // overwritten by the draw
-        Random::Seed(seed);
-        const int k = Random::Range(-1, 2);
-        Random::Seed(seed);
+        Random::Global().Seed(seed);
+        const int k = Random::Global().Range(-1, 2);
+        Random::Global().Seed(seed);
         Steps(1);
         EXPECT_EQ(boulder.GetAngle(), 0.5f * static_cast<float>(k)) << "seed " << seed;
         seen[k + 1] = true;

@@ -157,8 +157,8 @@ class PatternPassable : public LonePatternFixture, public ::testing::WithParamIn
 
 TEST(PatternPassableSeeds, FirstDrawTakesEachOfThreeValues) {
     for (int i = 0; i < 3; ++i) {
-        Random::Seed(kSeeds[i]);
-        EXPECT_EQ(Random::Range(0, 3), i) << "seed " << kSeeds[i];
+        Random::Global().Seed(kSeeds[i]);
+        EXPECT_EQ(Random::Global().Range(0, 3), i) << "seed " << kSeeds[i];
     }
 }
 

@@ -69,9 +69,9 @@ TEST_F(Props, GhostBobsFifteenAroundItsOffsetFromADrawnPhase) {
     ghost.transform().SetLocalPosition(Vec3(4, 0, 70));
     GhostController& bob = ghost.AddComponent<GhostController>();
     bob.Offset = -28;
-    Random::Seed(21);
-    const float phase = Random::Range(0.0f, kPi);
-    Random::Seed(21);
+    Random::Global().Seed(21);
+    const float phase = Random::Global().Range(0.0f, kPi);
+    Random::Global().Seed(21);
     Frame(0);
     EXPECT_NEAR(ghost.transform().localPosition().y, 15 * std::sin(phase) - 28, 1e-4f);
     Frame(0.1f);
@@ -223,10 +223,10 @@ TEST_F(Props, IceFallsAndStartsAgainFromTheTopWithTwoDraws) {
     other.transform().SetLocalPosition(Vec3(0, -49.5f, 0));
     body.AddComponent<IceController>().Particles = {Ref<GameObject>(&low), Ref<GameObject>(&high),
                                                     Ref<GameObject>(&other)};
-    Random::Seed(5);
-    const int a1 = Random::Range(-50, 50), b1 = Random::Range(-50, 50);
-    const int a2 = Random::Range(-50, 50), b2 = Random::Range(-50, 50);
-    Random::Seed(5);
+    Random::Global().Seed(5);
+    const int a1 = Random::Global().Range(-50, 50), b1 = Random::Global().Range(-50, 50);
+    const int a2 = Random::Global().Range(-50, 50), b2 = Random::Global().Range(-50, 50);
+    Random::Global().Seed(5);
     Frame(0.02f);  // 2 units down at 100 a second
     EXPECT_EQ(low.transform().localPosition(),
               Vec3(static_cast<float>(a1), 100, static_cast<float>(b1)));

@@ -26,7 +26,7 @@ class Poses : public ObstacleFixture {
     GameObject& Activate(int seed, Make make) {
         GameObject& body = Body("Prop");
         make(body);
-        Random::Seed(seed);
+        Random::Global().Seed(seed);
         Frame(0);
         return body;
     }
@@ -36,8 +36,8 @@ class Poses : public ObstacleFixture {
 TEST_F(Poses, BlockTiltsByWholeStepsTowardsZero) {
     std::set<int> seen;
     for (int seed = 1; seed <= 150; ++seed) {
-        Random::Seed(seed);
-        const float r = Random::Range(-25.0f, 25.0f);
+        Random::Global().Seed(seed);
+        const float r = Random::Global().Range(-25.0f, 25.0f);
         const float expected = 10 * std::trunc(r / 10);
         GameObject& body = Activate(seed, [](GameObject& b) {
             b.AddComponent<Obstacle1Controller>();
@@ -53,8 +53,8 @@ TEST_F(Poses, BlockTiltsByWholeStepsTowardsZero) {
 }
 
 TEST_F(Poses, BlockWithoutAStepTiltsByTheDrawItself) {
-    Random::Seed(8);
-    const float r = Random::Range(-25.0f, 25.0f);
+    Random::Global().Seed(8);
+    const float r = Random::Global().Range(-25.0f, 25.0f);
     GameObject& body = Activate(8, [](GameObject& b) {
         b.AddComponent<Obstacle1Controller>();
         b.AddComponent<Block1Controller>();
@@ -65,8 +65,8 @@ TEST_F(Poses, BlockWithoutAStepTiltsByTheDrawItself) {
 TEST_F(Poses, TreesNeverTiltByFifteenNorBouldersBySixty) {
     int tree_min = 0, tree_max = 0, boulder_min = 0, boulder_max = 0;
     for (int seed = 1; seed <= 400; ++seed) {
-        Random::Seed(seed);
-        const int a = Random::Range(-15, 15);
+        Random::Global().Seed(seed);
+        const int a = Random::Global().Range(-15, 15);
         GameObject& tree = Activate(seed, [](GameObject& b) {
             b.AddComponent<Obstacle1Controller>();
             b.AddComponent<Tree1Controller>();
@@ -100,7 +100,7 @@ class Barrier : public ObstacleFixture {
         block_ = &body.AddChild("Block");
         Barrier1Controller& barrier = body.AddComponent<Barrier1Controller>();
         barrier.Block = Ref<GameObject>(block_);
-        Random::Seed(seed);
+        Random::Global().Seed(seed);
         Frame(0);
         return barrier;
     }
@@ -113,11 +113,11 @@ class Barrier : public ObstacleFixture {
 // Level 3 as shown: one draw, upright, and it never moves.
 TEST_F(Barrier, BelowLevelIndexFourOnlyItsHeightIsDrawn) {
     for (int seed = 1; seed <= 20; ++seed) {
-        Random::Seed(seed);
-        const int k = Random::Range(0, 3);
-        const Random::State after_one = Random::GetState();
+        Random::Global().Seed(seed);
+        const int k = Random::Global().Range(0, 3);
+        const Random::State after_one = Random::Global().GetState();
         Make(2, seed);
-        EXPECT_TRUE(SameState(Random::GetState(), after_one)) << "seed " << seed;
+        EXPECT_TRUE(SameState(Random::Global().GetState(), after_one)) << "seed " << seed;
         EXPECT_EQ(block().transform().localPosition(), Vec3(0, 20.0f * k - 50, 0));
         EXPECT_EQ(block().transform().localRotation(), Quat(1, 0, 0, 0));
         Frames(120);
@@ -129,13 +129,13 @@ TEST_F(Barrier, BelowLevelIndexFourOnlyItsHeightIsDrawn) {
 TEST_F(Barrier, FromLevelIndexFourHalfTheBarriersTilt) {
     int tilted = 0;
     for (int seed = 1; seed <= 60; ++seed) {
-        Random::Seed(seed);
-        const int k = Random::Range(0, 3);
-        const bool tilt = Random::Range(0, 10) >= 5;
-        const int t = tilt ? Random::Range(-4, 4) : 0;
-        const Random::State after = Random::GetState();
+        Random::Global().Seed(seed);
+        const int k = Random::Global().Range(0, 3);
+        const bool tilt = Random::Global().Range(0, 10) >= 5;
+        const int t = tilt ? Random::Global().Range(-4, 4) : 0;
+        const Random::State after = Random::Global().GetState();
         Make(4, seed);
-        EXPECT_TRUE(SameState(Random::GetState(), after)) << "seed " << seed;
+        EXPECT_TRUE(SameState(Random::Global().GetState(), after)) << "seed " << seed;
         EXPECT_EQ(block().transform().localPosition().y, 20.0f * k - 50);
         float z = block().transform().localEulerAngles().z;
         if (z > 180) z -= 360;

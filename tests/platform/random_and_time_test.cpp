@@ -8,46 +8,57 @@ namespace tr {
 namespace {
 
 TEST(Random, SameSeedSameSequenceAndKnownValues) {
-    Random::Seed(7);
+    Random::Global().Seed(7);
     std::vector<uint32_t> a;
-    for (int i = 0; i < 5; ++i) a.push_back(Random::Next());
-    Random::Seed(7);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Random::Next(), a[static_cast<size_t>(i)]);
+    for (int i = 0; i < 5; ++i) a.push_back(Random::Global().Next());
+    Random::Global().Seed(7);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Random::Global().Next(), a[static_cast<size_t>(i)]);
     // Pinned: a change of algorithm would change every level.
-    Random::Seed(0);
-    EXPECT_EQ(Random::Next(), 1900725526u);  // worked by hand from the formulas above
+    Random::Global().Seed(0);
+    EXPECT_EQ(Random::Global().Next(), 1900725526u);  // worked by hand from the formulas above
 }
 
 TEST(Random, RangesHonourTheirEnds) {
-    Random::Seed(42);
+    Random::Global().Seed(42);
     bool saw_min = false, saw_max_minus_one = false;
     for (int i = 0; i < 2000; ++i) {
-        const int v = Random::Range(50, 200);
+        const int v = Random::Global().Range(50, 200);
         ASSERT_GE(v, 50);
         ASSERT_LT(v, 200);
         saw_min |= v == 50;
         saw_max_minus_one |= v == 199;
-        const float f = Random::Range(-100.0f, 100.0f);
+        const float f = Random::Global().Range(-100.0f, 100.0f);
         ASSERT_GE(f, -100.0f);
         ASSERT_LE(f, 100.0f);
     }
     EXPECT_TRUE(saw_min && saw_max_minus_one);
-    EXPECT_EQ(Random::Range(3, 3), 3);
-    EXPECT_EQ(Random::Range(0, 1), 0);
+    EXPECT_EQ(Random::Global().Range(3, 3), 3);
+    EXPECT_EQ(Random::Global().Range(0, 1), 0);
     // The float form reaches both ends exactly.
-    Random::SetState({0, 0, 0, 0});  // Next() gives 0
-    EXPECT_EQ(Random::Range(-2.0f, 5.0f), -2.0f);
+    Random::Global().SetState({0, 0, 0, 0});  // Next() gives 0
+    EXPECT_EQ(Random::Global().Range(-2.0f, 5.0f), -2.0f);
 }
 
 TEST(Random, EachDrawConsumesOneStep) {
-    Random::Seed(9);
-    Random::Range(0, 6);
-    Random::Range(1.0f, 2.0f);
-    const uint32_t third = Random::Next();
-    Random::Seed(9);
-    Random::Next();
-    Random::Next();
-    EXPECT_EQ(Random::Next(), third);
+    Random::Global().Seed(9);
+    Random::Global().Range(0, 6);
+    Random::Global().Range(1.0f, 2.0f);
+    const uint32_t third = Random::Global().Next();
+    Random::Global().Seed(9);
+    Random::Global().Next();
+    Random::Global().Next();
+    EXPECT_EQ(Random::Global().Next(), third);
+}
+
+TEST(Random, GeneratorsAreValuesOfTheirOwn) {
+    Random::Global().Seed(5);
+    const uint32_t global_next = Random(5).Next();
+    Random a(0);
+    Random b = a;
+    EXPECT_EQ(a.Next(), 1900725526u);                 // as the engine's generator from seed 0
+    EXPECT_EQ(b.Next(), 1900725526u);                 // a copy goes on from where it was copied
+    EXPECT_EQ(Random().Next(), 1900725526u);          // unseeded is seed 0
+    EXPECT_EQ(Random::Global().Next(), global_next);  // untouched by the others
 }
 
 struct Host : ComponentOf<Host> {};

@@ -20,6 +20,7 @@
 #include "platform/engine.h"
 #include "platform/mesh.h"
 #include "platform/physics.h"
+#include "platform/random.h"
 #include "platform/scene.h"
 #include "runner/player_controller.h"
 #include "runner/runner_effects.h"
@@ -75,7 +76,7 @@ Sighting FindPattern(int pattern) {
     for (int level = 0; level < 48; ++level) {
         if (GameManager::IsBonusLevel(level)) continue;
         const LevelPlan plan = PlanLevel({level, false, level}, BuildingTemplateCount(),
-                                         TunnelGenerator::kDefaultSegmentRadius);
+                                         TunnelGenerator::kDefaultSegmentRadius, Random::Global());
         for (const CoursePlacement& r : plan.course)
             if (r.kind == CourseKind::Obstacle && r.pattern == pattern && r.distance > 600)
                 return {level, r.distance};

@@ -261,10 +261,10 @@ TEST_F(RunnerContacts, DistanceLabelEvery4000) {
 
 TEST(LostRing, DrawsXThenZAndFliesForTwoSeconds) {
     Engine engine;
-    Random::Seed(42);
-    const float vx = Random::Range(-100.0f, 100.0f);
-    const float vz = Random::Range(-100.0f, 100.0f);
-    Random::Seed(42);
+    Random::Global().Seed(42);
+    const float vx = Random::Global().Range(-100.0f, 100.0f);
+    const float vz = Random::Global().Range(-100.0f, 100.0f);
+    Random::Global().Seed(42);
     GameObject& ring = engine.scene().CreateObject("LostRing");
     Ref<GameObject> alive(&ring);
     LostRingController& lost = ring.AddComponent<LostRingController>();

@@ -23,9 +23,9 @@ class CourseFixture : public GameFixture {
   protected:
     // The generator's state after `draws` draws from `seed`.
     static Random::State StateAfter(int seed, int draws) {
-        Random::Seed(seed);
-        for (int i = 0; i < draws; ++i) Random::Next();
-        return Random::GetState();
+        Random::Global().Seed(seed);
+        for (int i = 0; i < draws; ++i) Random::Global().Next();
+        return Random::Global().GetState();
     }
     static bool SameState(const Random::State& a, const Random::State& b) {
         return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;

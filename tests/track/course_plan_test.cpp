@@ -13,7 +13,7 @@ namespace {
 
 LevelPlan Plan(int index, bool bonus) {
     return PlanLevel({index, bonus, index}, BuildingTemplateCount(),
-                     TunnelGenerator::kDefaultSegmentRadius);
+                     TunnelGenerator::kDefaultSegmentRadius, Random::Global());
 }
 
 std::vector<int> SlotsOf(const LevelPlan& plan, CourseKind kind) {
@@ -60,11 +60,37 @@ TEST(LevelPlanTest, LargestIndexesPlanFullCourses) {
 TEST(LevelPlanTest, DrawsCourseThenScenery) {
     // Level 0: 30 slots visited, two draws each; 29 furnished slots, two draws each.
     Plan(0, false);
-    Random::State after = Random::GetState();
-    Random::Seed(0);
-    for (int i = 0; i < 60 + 58; ++i) Random::Next();
-    const Random::State want = Random::GetState();
+    Random::State after = Random::Global().GetState();
+    Random::Global().Seed(0);
+    for (int i = 0; i < 60 + 58; ++i) Random::Global().Next();
+    const Random::State want = Random::Global().GetState();
     EXPECT_TRUE(after.x == want.x && after.y == want.y && after.z == want.z && after.w == want.w);
+}
+
+TEST(LevelPlanTest, DrawsOnlyFromTheGeneratorItIsGiven) {
+    // Level 9: 64 segments run, 66 in the chain. The course visits slots 0 to 61, two draws
+    // each; the scenery furnishes slots 0-27, 32-59 and 64, two draws each.
+    Random::Global().Seed(42);
+    const Random::State global_before = Random::Global().GetState();
+    Random own;
+    const LevelPlan plan = PlanLevel({9, false, 9}, BuildingTemplateCount(),
+                                     TunnelGenerator::kDefaultSegmentRadius, own);
+    const Random::State global_after = Random::Global().GetState();
+    EXPECT_TRUE(global_after.x == global_before.x && global_after.w == global_before.w);
+    Random want(9);
+    for (int i = 0; i < 2 * 62 + 2 * 57; ++i) want.Next();
+    EXPECT_TRUE(own.GetState().x == want.GetState().x && own.GetState().w == want.GetState().w);
+
+    // The same plan as one drawn from the engine's generator.
+    const LevelPlan global = Plan(9, false);
+    ASSERT_EQ(plan.course.size(), global.course.size());
+    for (size_t i = 0; i < plan.course.size(); ++i) {
+        EXPECT_EQ(plan.course[i].kind, global.course[i].kind) << i;
+        EXPECT_EQ(plan.course[i].pattern, global.course[i].pattern) << i;
+    }
+    ASSERT_EQ(plan.scenery.size(), global.scenery.size());
+    for (size_t i = 0; i < plan.scenery.size(); ++i)
+        EXPECT_EQ(plan.scenery[i].model, global.scenery[i].model) << i;
 }
 
 class Placing : public CourseFixture {};
@@ -78,13 +104,13 @@ TEST_F(Placing, InstantiatingATemplateDrawsNothing) {
         templates.insert(templates.end(), list->begin(), list->end());
     ASSERT_GE(templates.size(), 25u + 12u + 3u + 1u);
     Scene& scene = engine->scene();
-    Random::Seed(42);
-    const Random::State before = Random::GetState();
+    Random::Global().Seed(42);
+    const Random::State before = Random::Global().GetState();
     for (const Ref<GameObject>& t : templates) {
         GameObject& copy = scene.Instantiate(*t, &tunnel().gameObject());
         copy.SetActive(false);
     }
-    EXPECT_TRUE(SameState(Random::GetState(), before));
+    EXPECT_TRUE(SameState(Random::Global().GetState(), before));
 }
 
 TEST_F(Placing, ALevelStartPlacesItsPlan) {
@@ -102,6 +128,43 @@ TEST_F(Placing, ALevelStartPlacesItsPlan) {
         for (size_t i = 0; i < buildings.size(); ++i)
             EXPECT_EQ(buildings[i].Object->transform().position(), plan.scenery[i].position);
     }
+}
+
+TEST_F(Placing, PlacingAPlanBuildsWhatALevelStartBuildsAndDrawsNothing) {
+    // Level 9 started as the menus start it, then the same level from a plan drawn from a
+    // generator of its own, placed on a fresh copy of the tunnel template.
+    StartLevel(9);
+    const std::vector<Vec3> vertices = tunnel().Vertices();
+    std::vector<Vec3> placed, buildings;
+    for (const TrackObj& r : course().GetTrackObjects())
+        placed.push_back(r.Object->transform().position());
+    for (const TrackObj& r : scenery().GetTrackObjects())
+        buildings.push_back(r.Object->transform().position());
+
+    Random own;
+    const LevelPlan plan = tunnel().Plan({9, false, 9}, own);
+    Scene& scene = engine->scene();
+    scene.DestroyImmediate(tunnel().gameObject());
+    GameObject& copy = scene.Instantiate(*manager().TunnelPrefab);
+    manager().TunnelGenerator = Ref<TunnelGenerator>(copy.GetComponent<TunnelGenerator>());
+    Random::Global().Seed(42);
+    const Random::State before = Random::Global().GetState();
+    tunnel().PlaceLevel(plan);
+    EXPECT_TRUE(SameState(Random::Global().GetState(), before));
+
+    EXPECT_EQ(tunnel().MaxRunRingCount, 64);
+    EXPECT_EQ(tunnel().RingCount, 66);
+    EXPECT_EQ(tunnel().GetMaxDistance(), 8000.0f);
+    EXPECT_EQ(tunnel().Vertices(), vertices);
+    const auto& records = course().GetTrackObjects();
+    ASSERT_EQ(records.size(), placed.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_FALSE(records[i].Object->activeSelf()) << i;
+        EXPECT_EQ(records[i].Object->transform().position(), placed[i]) << i;
+    }
+    ASSERT_EQ(scenery().GetTrackObjects().size(), buildings.size());
+    for (size_t i = 0; i < buildings.size(); ++i)
+        EXPECT_EQ(scenery().GetTrackObjects()[i].Object->transform().position(), buildings[i]);
 }
 
 }  // namespace

@@ -51,15 +51,15 @@ TEST_F(Course, LevelZeroSlots) {
 
 TEST_F(Course, TwoDrawsPerVisitedSlot) {
     StartLevel(0);  // a live course to generate again on
-    Random::Seed(0);
+    Random::Global().Seed(0);
     course().GenerateObstacles(0);
-    EXPECT_TRUE(SameState(Random::GetState(), StateAfter(0, 60)))
+    EXPECT_TRUE(SameState(Random::Global().GetState(), StateAfter(0, 60)))
         << "slots 0 to 29, two draws each";
-    Random::Seed(8);
+    Random::Global().Seed(8);
     StartLevel(8);
-    Random::Seed(8);
+    Random::Global().Seed(8);
     course().GenerateObstacles(8);
-    EXPECT_TRUE(SameState(Random::GetState(), StateAfter(8, 124))) << "slots 0 to 61";
+    EXPECT_TRUE(SameState(Random::Global().GetState(), StateAfter(8, 124))) << "slots 0 to 61";
 }
 
 TEST_F(Course, LevelEightSlots) {
@@ -81,10 +81,11 @@ std::vector<int> ExpectedWallNumbers(int level, int slots_run) {
     const auto rings = TrackData::GetRingsList(0, level);
     std::vector<int> walls;
     int coins = 0;
-    Random::Seed(level);
+    Random::Global().Seed(level);
     for (int i = 0; i <= slots_run - 3; ++i) {
-        const int kind = Random::Range(0, 2);
-        const int e = Random::Range(0, static_cast<int>(kind ? rings.size() : obstacles.size()));
+        const int kind = Random::Global().Range(0, 2);
+        const int e =
+            Random::Global().Range(0, static_cast<int>(kind ? rings.size() : obstacles.size()));
         const int m = i % 32;
         if (i < 3 || m == 0) continue;
         if (m == 27) walls.push_back(coins / 2);
@@ -151,8 +152,8 @@ TEST_F(Course, SameLevelSameCourseWhateverTheGeneratorState) {
     };
     StartLevel(12);
     const auto first = snapshot();
-    Random::Seed(987654);
-    Random::Range(0, 100);
+    Random::Global().Seed(987654);
+    Random::Global().Range(0, 100);
     StartLevel(12);
     EXPECT_EQ(snapshot(), first);
     StartLevel(13);

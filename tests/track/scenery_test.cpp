@@ -49,9 +49,9 @@ TEST_F(Scenery, LowQualityKeepsEveryOtherBuildingOfEachSide) {
 
 TEST_F(Scenery, TwoDrawsPerFurnishedSlotAfterTheCourse) {
     StartLevel(0);
-    Random::Seed(3);
+    Random::Global().Seed(3);
     scenery().Generate(0);
-    EXPECT_TRUE(SameState(Random::GetState(), StateAfter(3, 58)));
+    EXPECT_TRUE(SameState(Random::Global().GetState(), StateAfter(3, 58)));
 }
 
 TEST_F(Scenery, FirstPairFlanksTheTrack) {

@@ -39,9 +39,9 @@ TEST_F(Streaming, BonusCourse) {
     EXPECT_EQ(placements.back().kind, Kind::Finish);
     EXPECT_EQ(records.back().Distance, 4000.0f);
 
-    Random::Seed(7);
+    Random::Global().Seed(7);
     course().GenerateBonusObstacles();
-    EXPECT_TRUE(SameState(Random::GetState(), StateAfter(7, 30)))
+    EXPECT_TRUE(SameState(Random::Global().GetState(), StateAfter(7, 30)))
         << "one draw for each of slots 0 to 29";
 }
 
