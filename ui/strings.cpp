@@ -19,6 +19,15 @@ const std::vector<Strings::LString> Strings::EN = {
     // Why a run ended at a wall: %1 = the rings it took, %2 = the rings held.
     {"WALL_LOSS", "Not enough rings"},
     {"WALL_COST", "Needed %1, held %2"},
+    // Why a run ended at an obstacle: %1 = the rings a hit costs, %2 = the rings held.
+    {"HIT_LOSS", "Hit with too few rings"},
+    {"HIT_COST", "A hit costs %1, held %2"},
+    // The skin shop: the skin worn, and a price the balance cannot pay (%1 = rings short).
+    {"SKIN_IN_USE", "In use"},
+    {"SKIN_SHORT", "%1 more rings needed"},
+    // The level select's legend.
+    {"LEVEL_BEST", "Best level reached"},
+    {"LEVEL_BONUS", "Bonus level"},
 };
 // Translated as far as they go; every other id falls back to the English entry.
 const std::vector<Strings::LString> Strings::PT = {

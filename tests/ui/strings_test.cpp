@@ -30,6 +30,12 @@ TEST(Strings, GetFillsThePlaceholdersInOrder) {
         {"SETTINGS", {}, {}, "Settings"},
         {"WALL_LOSS", {}, {}, "Not enough rings"},
         {"WALL_COST", "12", "3", "Needed 12, held 3"},
+        {"HIT_LOSS", {}, {}, "Hit with too few rings"},
+        {"HIT_COST", "5", "4", "A hit costs 5, held 4"},
+        {"SKIN_IN_USE", {}, {}, "In use"},
+        {"SKIN_SHORT", "250", {}, "250 more rings needed"},
+        {"LEVEL_BEST", {}, {}, "Best level reached"},
+        {"LEVEL_BONUS", {}, {}, "Bonus level"},
         {"level", "5", {}, ""},  // ids are compared exactly
         {"NOPE", {}, {}, ""},
     };
@@ -51,7 +57,7 @@ TEST(Strings, EveryLanguageShowsEnglishWhereItsTableHasNoEntry) {
         EXPECT_EQ(Strings::GetIn(c.language, "WIN"), "YOU WON!") << c.language;
         EXPECT_EQ(Strings::GetIn(c.language, "NOPE"), "") << c.language;
     }
-    EXPECT_EQ(Strings::EN.size(), 10u);
+    EXPECT_EQ(Strings::EN.size(), 16u);
     EXPECT_EQ(Strings::EN[7].id, "BUY_SKIN");
     // The other tables translate only why a run was lost at a wall.
     for (const auto* table : {&Strings::FR, &Strings::ES, &Strings::PT}) {
