@@ -14,22 +14,24 @@
 namespace tr {
 namespace {
 
-// Badges in the top corners of a level button, above the number's letters.
-constexpr float kBadge = 52;
+// Badges in the top corners of a level button; the number moves down a little to leave them
+// room.
+constexpr float kBadge = 64;
+constexpr float kNumberDown = 12;
 
 GameObject& BestMark(GameObject& button) {
     GameObject& mark = ui::StretchedNode(button, "BestMark");
-    IconImage(mark, "Runner", {.anchor = {0, 1}, .position = {14, -6}, .size = {kBadge, kBadge}},
+    IconImage(mark, "Runner", {.anchor = {0, 1}, .position = {12, -4}, .size = {kBadge, kBadge}},
               Icon::Runner, screens::kGold);
-    ui::Panel(mark, "Line", {.anchor = {0.5f, 0}, .position = {0, 14}, .size = {130, 12}},
-              screens::kGold, 6);
+    ui::Panel(mark, "Line", {.anchor = {0.5f, 0}, .position = {0, 12}, .size = {140, 14}},
+              screens::kGold, 7);
     mark.SetActive(false);
     return mark;
 }
 
 GameObject& BonusMark(GameObject& button) {
     GameObject& mark = ui::Node(
-        button, "BonusMark", {.anchor = {1, 1}, .position = {-14, -6}, .size = {kBadge, kBadge}});
+        button, "BonusMark", {.anchor = {1, 1}, .position = {-12, -4}, .size = {kBadge, kBadge}});
     IconImage(mark, "Star", {.size = {kBadge, kBadge}}, Icon::Star, screens::kGold);
     mark.SetActive(false);
     return mark;
@@ -65,6 +67,8 @@ void BuildLevelSelect(GameObject& ui, UIController& c) {
         UiButton& button = screens::TextButton(page, "Level" + std::to_string(j),
                                                {.position = {x, y}, .size = {215, 195}},
                                                std::to_string(j + 1), [&c, j] { c.StartLevel(j); });
+        if (UiText* number = ui::ButtonLabel(button))
+            number->gameObject().GetComponent<UiRect>()->anchoredPosition.y = -kNumberDown;
         c.LevelPageButtons.emplace_back(&button);
         c.LevelBestMarks.emplace_back(&BestMark(button.gameObject()));
         c.LevelBonusMarks.emplace_back(&BonusMark(button.gameObject()));

@@ -41,10 +41,12 @@ void BuildSkinShop(GameObject& ui, UIController& c) {
 
     // A skin owned has no buy button; the one worn says so in its place.
     GameObject& in_use = ui::Node(shop, "SkinInUse", buy_at);
-    IconImage(in_use, "Check", {.position = {-300, 0}, .size = {130, 130}}, Icon::Check,
+    // The check, then the words from just right of it.
+    IconImage(in_use, "Check", {.position = {-170, 0}, .size = {130, 130}}, Icon::Check,
               screens::kGold);
-    screens::Text(in_use, "SkinInUseText", {.position = {70, 0}, .size = {600, 130}},
-                  Strings::Get("SKIN_IN_USE"), screens::kHeadingSize, screens::kGold);
+    screens::Text(in_use, "SkinInUseText", {.position = {190, 0}, .size = {540, 130}},
+                  Strings::Get("SKIN_IN_USE"), screens::kHeadingSize, screens::kGold,
+                  TextAlign::Left);
     in_use.SetActive(false);
 
     // Just above the buy button, for a moment after a press the balance cannot pay.
