@@ -3,7 +3,6 @@
 // level-finished report says lost, no rings are credited, nothing more is saved), and the
 // round-over screen that a loss puts up makes way at once.
 #include "core/game_manager.h"
-#include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "runner/player_controller.h"
 #include "ui/ui_controller.h"
@@ -12,8 +11,6 @@ namespace tr {
 
 void UIController::LeaveRun() {
     SetTimeScale(1);
-    // Paused during the rise to the bonus bricks, the rocket would loop on: no brick ends it.
-    if (AudioSource* rocket = Runner().GetRocketSound().get()) rocket->Stop();
     Game().GameOver(false);
     HideRoundOver();
 }
