@@ -82,7 +82,9 @@ std::string FuzzInvariants::Check(const FuzzView& view) {
         if (ended == 0) fail("a game over without its level-finished report");
     }
     if (!std::isfinite(view.distance)) fail("the runner's distance is " + Num(view.distance));
-    if (in_run_ && !started && view.distance < last_.distance)
+    if (in_run_ && !started && view.in_menu && ends_in_run_ == 0)
+        fail("the runner is on a menu course in a run that has not ended");
+    if (in_run_ && !started && !view.in_menu && view.distance < last_.distance)
         fail("the runner's distance fell from " + Num(last_.distance) + " to " +
              Num(view.distance) + " within a run");
 

@@ -6,7 +6,9 @@
 // between two level-started reports. After every frame:
 //   - the run's rings and the balance are never negative;
 //   - the runner's angle stays within 63 degrees of the tunnel's bottom;
-//   - its track distance never falls within a run;
+//   - its track distance never falls within a run, unless the run has ended and the runner
+//     is back on a menu course (a run left for the main menu); no menu course comes back
+//     before the run's end;
 //   - a run ends at most once (one level-finished report, one game over);
 //   - the time scale is 0 or 1;
 //   - skins once owned stay owned, the skin worn is owned, the best level never falls;
@@ -37,6 +39,7 @@ struct FuzzView {
     int run_rings = 0;
     float rotation = 0;  // radians
     float distance = 0;
+    bool in_menu = false;  // the runner glides along a menu course
     float time_scale = 1;
     int best_round = 0;
     int skin_in_use = 0;

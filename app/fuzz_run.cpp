@@ -83,6 +83,7 @@ FuzzView Look(Engine& engine, std::vector<FuzzView::Report>& reports) {
         view.run_rings = runner->TotalRings();
         view.rotation = runner->GetRotation();
         view.distance = runner->Distance;
+        view.in_menu = runner->InMenu;
     }
     view.time_scale = engine.time().timeScale;
     view.reports.swap(reports);

@@ -66,6 +66,8 @@ void GameManager::DrainRunEvents() {
             archon().UIController().UpdateShield(shield->shield);
         } else if (const auto* wall = std::get_if<run_event::WallLoss>(&event)) {
             archon().UIController().NoteWallLoss(wall->cost, wall->held);
+        } else if (const auto* hit = std::get_if<run_event::HitLoss>(&event)) {
+            archon().UIController().NoteHitLoss(hit->cost, hit->held);
         } else if (const auto* end = std::get_if<run_event::RunEnded>(&event)) {
             EndRun(end->won, end->in_physics_step);
         } else if (std::holds_alternative<run_event::MenuCourseEnded>(event)) {

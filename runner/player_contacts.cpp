@@ -58,6 +58,7 @@ void PlayerController::OnTriggerEnter(GameObject& other) {
         PlayClip(eClip::Glass);  // broken by the dash: free
     } else if (Shield < 1) {
         PlayClip(eClip::Hit);
+        if (TotalRings() < 5) events_.Raise(run_event::HitLoss{5, TotalRings()});
         LoseRings(5);
         Speed = 0;
         DashTime = 0;  // ends a running dash at the next jump step

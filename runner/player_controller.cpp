@@ -193,6 +193,9 @@ void PlayerController::ResetPlayer(bool reset_speed, bool menu) {
         DeactivateEffect(ShieldParticles);
     }
     DeactivateEffect(Explosion);
+    // A run left during the rise to the bricks: no brick will end the rocket's loop.
+    if (AudioSource* rocket = RocketSound.get()) rocket->Stop();
+    RocketSound.reset();
     SetPlayerSkin();
 }
 

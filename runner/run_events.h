@@ -18,6 +18,10 @@ struct ShieldChanged {
 struct WallLoss {
     int cost = 0, held = 0;
 };
+// An obstacle hit, with no shield, found fewer rings than a hit costs: the same, for a hit.
+struct HitLoss {
+    int cost = 0, held = 0;
+};
 // The run is over: lost (no rings left at a hit) or won (the bonus brick presented).
 struct RunEnded {
     bool won = false;
@@ -28,8 +32,8 @@ struct MenuCourseEnded {};
 
 }  // namespace run_event
 
-using RunEvent = std::variant<run_event::ShieldChanged, run_event::WallLoss, run_event::RunEnded,
-                              run_event::MenuCourseEnded>;
+using RunEvent = std::variant<run_event::ShieldChanged, run_event::WallLoss, run_event::HitLoss,
+                              run_event::RunEnded, run_event::MenuCourseEnded>;
 
 class RunEvents {
   public:

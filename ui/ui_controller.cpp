@@ -11,6 +11,7 @@
 #include "platform/ui_widgets.h"
 #include "runner/player_controller.h"
 #include "ui/strings.h"
+#include "ui/text_error_controller.h"
 
 namespace tr {
 namespace {
@@ -181,6 +182,7 @@ void UIController::RemapRefs(const CloneMap& map) {
                                &Tut2,
                                &PausedPanel,
                                &HudRunParts,
+                               &SkinInUseMark,
                                &CurrentCharacter})
         map.Remap(*r);
     for (Ref<UiText>* r :
@@ -190,7 +192,10 @@ void UIController::RemapRefs(const CloneMap& map) {
           &LossReason, &LossCost})
         map.Remap(*r);
     for (Ref<UiButton>& b : LevelPageButtons) map.Remap(b);
+    for (std::vector<Ref<GameObject>>* marks : {&LevelBestMarks, &LevelBonusMarks})
+        for (Ref<GameObject>& m : *marks) map.Remap(m);
     map.Remap(QualitySlider);
+    map.Remap(ShopMessage);
     map.Remap(MainCamera);
     map.Remap(SkinCamera);
 }

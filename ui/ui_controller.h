@@ -9,6 +9,7 @@
 //   ui_controller.cpp   scene start, main menu, timed panels, tutorial hints
 //   ui_level_select.cpp play, level select and its pages
 //   ui_settings.cpp     settings panel, pause, the HUD's jump button
+//   ui_pause.cpp        the pause panel's restart and home (leaving a run)
 //   ui_hud.cpp          HUD labels, progress marker, ring balance, flying ring icon
 //   ui_round_over.cpp   the round-over screen and its buttons
 //   ui_skin_shop.cpp    the skin shop on its own stage
@@ -33,6 +34,7 @@ class Camera;
 class GameManager;
 class GameObject;
 class PlayerController;
+class TextErrorController;
 class UiButton;
 class UiSlider;
 class UiText;
@@ -56,6 +58,8 @@ class UIController : public ComponentOf<UIController> {
     Ref<UiText> D_Instructions, M_Instructions;
     // Controls.
     std::vector<Ref<UiButton>> LevelPageButtons;  // LevelsPerPage, each with a child "Text"
+    // Our own: per level button, the marks of the best level reached and of a bonus level.
+    std::vector<Ref<GameObject>> LevelBestMarks, LevelBonusMarks;
     Ref<GameObject> RestartButton, NextLevelButton;
     Ref<UiSlider> QualitySlider;
     Ref<GameObject> SkinView, BuySkin, ExtraRingsButton;
@@ -68,8 +72,18 @@ class UIController : public ComponentOf<UIController> {
     // Our own: the HUD's parts that serve only while running (settings, level, progress bar,
     // distance, rings, jump), put away while the runner rises in front of the bonus bricks.
     Ref<GameObject> HudRunParts;
-    // Our own: why a run was lost at a wall (the round-over screen after a loss).
+    // Our own: why a run was lost at a wall or an obstacle (the round-over screen after a
+    // loss).
     Ref<UiText> LossReason, LossCost;
+    // Our own, the skin shop: the mark on the skin worn, the buy button's looks for a price
+    // the balance can and cannot pay, and the short message of a press it cannot pay.
+    struct ButtonLook {
+        Vec4 face{1}, text{1};
+    };
+    Ref<GameObject> SkinInUseMark;
+    ButtonLook BuyLook, BuyTooDearLook;
+    Ref<TextErrorController> ShopMessage;
+    static constexpr float kShopMessageSeconds = 2;
 
     // Main menu, timed panels, tutorial hints.
     void ShowTutorials();
@@ -101,6 +115,9 @@ class UIController : public ComponentOf<UIController> {
     void ToggleMusicPressed();
     void ChangedQualitySettings();
     void PausePressed();
+    // The pause panel: leave the run (a loss) for the same level again, or for the main menu.
+    void RestartFromPausePressed();
+    void HomeFromPausePressed();
     void Spin180Pressed();
     void ShowPrivacyPressed();
 
@@ -114,6 +131,8 @@ class UIController : public ComponentOf<UIController> {
     // The runner is about to lose the run at a wall it cannot pay: `cost` rings asked,
     // `held` rings held. The round-over screen that follows says so.
     void NoteWallLoss(int cost, int held);
+    // The same for an obstacle hit without a shield: a hit costs `cost` rings.
+    void NoteHitLoss(int cost, int held);
     void ShowGameOver(bool success);
     // `before_input`: the run ended in the physics step, before this frame's input was read.
     void ShowGameOver(bool success, bool before_input);
@@ -134,6 +153,8 @@ class UIController : public ComponentOf<UIController> {
     void NextSkin();
     void PreviousSkin();
     void BuySkinPressed();
+    // Whether the balance pays for the skin shown.
+    bool CanPayShownSkin() const;
     static constexpr std::array<int, kSkinSlots> kSkinCosts = {
         0,    0,    500,  750,  1000, 1250, 1500, 1750, 2000, 2250,
         2500, 2750, 3000, 3250, 3500, 3750, 4000, 4250, 4500, 5000};
@@ -161,9 +182,13 @@ class UIController : public ComponentOf<UIController> {
     static void SetText(const Ref<UiText>& label, const std::string& text);
     static void SetText(const Ref<UiText>& label, const char* text);
     void SetTimeScale(float scale);
+    // Ends the paused run as a loss and takes the round-over screen away again.
+    void LeaveRun();
     void RefreshPausedPanel();
     // Switches the round-over screen's buttons and keys off or on.
     void SetRoundOverInput(bool on);
+    // The buy button's look for the price shown, the worn mark, and no stale message.
+    void RefreshShopMarks();
     PlayerController& Runner() const;
     // The game flow this screen set serves: the application object's game manager.
     GameManager& Game() const;
@@ -175,10 +200,11 @@ class UIController : public ComponentOf<UIController> {
     std::array<int, kSkinSlots> SkinCosts = kSkinCosts;
     int SkinEntryScreen = 0;
 
-    struct WallLoss {
+    struct LossNote {
+        bool wall = false;  // else an obstacle hit
         int cost = 0, held = 0;
     };
-    std::optional<WallLoss> wall_loss_;  // noted by the runner, read by ShowGameOver
+    std::optional<LossNote> loss_note_;  // noted by the runner, read by ShowGameOver
 
     long round_over_frame_ = -1;  // the frame the round-over screen came up in
     bool round_over_input_ = true;

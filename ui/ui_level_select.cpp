@@ -5,6 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/ui_builder.h"
 #include "platform/ui_widgets.h"
+#include "track/level.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
@@ -40,13 +41,17 @@ void UIController::ShowLevelSelect(bool show) {
 }
 
 void UIController::UpdateLevelSelect() {
+    const int best = Game().BestRound;
     for (size_t j = 0; j < LevelPageButtons.size(); ++j) {
         UiButton* button = LevelPageButtons[j].get();
         if (!button) continue;
-        // The level number the player sees: one more than the level the button starts.
-        const int shown = LevelOnPage(CurrentLevelPage, static_cast<int>(j)) + 1;
-        if (UiText* label = ui::ButtonLabel(*button)) label->text = std::to_string(shown);
+        const int level = LevelOnPage(CurrentLevelPage, static_cast<int>(j));
+        if (UiText* label = ui::ButtonLabel(*button))
+            label->text = std::to_string(ShownLevel(level));
         button->interactable = true;
+        // Progress is shown, never enforced: the play button's level and the bonus levels.
+        if (j < LevelBestMarks.size()) Show(LevelBestMarks[j], level == best);
+        if (j < LevelBonusMarks.size()) Show(LevelBonusMarks[j], GameManager::IsBonusLevel(level));
     }
 }
 

@@ -20,7 +20,9 @@
 
 namespace tr {
 
-void UIController::NoteWallLoss(int cost, int held) { wall_loss_ = WallLoss{cost, held}; }
+void UIController::NoteWallLoss(int cost, int held) { loss_note_ = LossNote{true, cost, held}; }
+
+void UIController::NoteHitLoss(int cost, int held) { loss_note_ = LossNote{false, cost, held}; }
 
 void UIController::ShowGameOver(bool success) { ShowGameOver(success, engine().inFixedStep()); }
 
@@ -47,14 +49,18 @@ void UIController::ShowGameOver(bool success, bool before_input) {
         Show(ExtraRingsButton, false);
         SetText(GameResult, Strings::Get("LOSE"));
     }
-    // After a loss at a wall, why: the rings it asked and the rings held. Any other end
-    // leaves the two lines blank.
-    const std::optional<WallLoss> wall = success ? std::nullopt : wall_loss_;
-    wall_loss_.reset();
-    SetText(LossReason, wall ? Strings::Get("WALL_LOSS") : std::string());
-    SetText(LossCost, wall ? Strings::Get("WALL_COST", std::to_string(wall->cost),
-                                          std::to_string(wall->held))
-                           : std::string());
+    // After a loss at a wall or an obstacle, why: the rings it asked and the rings held. Any
+    // other end leaves the two lines blank.
+    const std::optional<LossNote> loss = success ? std::nullopt : loss_note_;
+    loss_note_.reset();
+    if (loss) {
+        const std::string cost = std::to_string(loss->cost), held = std::to_string(loss->held);
+        SetText(LossReason, Strings::Get(loss->wall ? "WALL_LOSS" : "HIT_LOSS"));
+        SetText(LossCost, Strings::Get(loss->wall ? "WALL_COST" : "HIT_COST", cost, held));
+    } else {
+        SetText(LossReason, "");
+        SetText(LossCost, "");
+    }
     // Enter and the pad's A take the way on that shows.
     if (UiScreen* keys = RoundOver ? RoundOver->GetComponent<UiScreen>() : nullptr) {
         const GameObject* way_on = (success ? NextLevelButton : RestartButton).get();

@@ -3,15 +3,17 @@
 // Opened from the main menu or the round-over screen, it returns to where it was opened.
 #include <string>
 
-#include "names/animator_triggers.h"
 #include "core/game_manager.h"
+#include "names/animator_triggers.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/ui_layer.h"
 #include "runner/player_controller.h"
 #include "track/tunnel_generator.h"
 #include "ui/strings.h"
+#include "ui/text_error_controller.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
@@ -62,6 +64,22 @@ void UIController::ChangeCharacter(int /*which*/) {
     Show(BuySkin, manager.OwnedSkins[static_cast<size_t>(CurrentSkin)] == 0);
     SetText(BuyButtonText,
             Strings::Get("BUY_SKIN", std::to_string(SkinCosts[static_cast<size_t>(CurrentSkin)])));
+    RefreshShopMarks();
+}
+
+bool UIController::CanPayShownSkin() const {
+    return Game().Rings() >= SkinCosts[static_cast<size_t>(CurrentSkin)];
+}
+
+void UIController::RefreshShopMarks() {
+    Show(SkinInUseMark, CurrentSkin == Game().SkinInUse);
+    // A price the balance cannot pay shows as such before it is pressed.
+    const ButtonLook& look = CanPayShownSkin() ? BuyLook : BuyTooDearLook;
+    if (GameObject* buy = BuySkin.get())
+        if (UiImage* face = buy->GetComponent<UiImage>()) face->color = look.face;
+    if (UiText* label = BuyButtonText.get()) label->color = look.text;
+    // A message about the skin shown before is stale.
+    if (TextErrorController* message = ShopMessage.get()) message->gameObject().SetActive(false);
 }
 
 void UIController::NextSkin() {
@@ -87,6 +105,11 @@ void UIController::BuySkinPressed() {
         manager.SkinInUse = CurrentSkin;
         manager.SaveGame();
         Show(BuySkin, false);
+        RefreshShopMarks();
+    } else if (TextErrorController* message = ShopMessage.get()) {
+        // Nothing is bought and nothing stored; the player is told how far the balance is.
+        message->Show(Strings::Get("SKIN_SHORT", std::to_string(price - manager.Rings())),
+                      kShopMessageSeconds);
     }
     Click();
 }

@@ -1,8 +1,9 @@
 // The HUD of a level: pause and settings at the top left, the progress bar with the runner's
 // marker, distance, level and the run's rings; the jump button at the bottom right; the
-// tutorial hints of the first level; the pause panel. The arrows and the d-pad steer here,
-// so they do not move a focus; the pad's A jumps, Start or Esc (B) pauses, Back opens
-// the settings.
+// tutorial hints of the first level; the pause panel (resume, restart, home). The arrows and
+// the d-pad steer here, so they do not move a focus; the pad's A jumps, Start or Esc (B)
+// pauses, Back opens the settings. On the pause panel they move the focus between its
+// buttons; Enter or A takes the focused one (resume when none is), Start, Esc or B resume.
 #include "content/screens/screens.h"
 #include "content/screens/widgets.h"
 #include "platform/game_object.h"
@@ -31,6 +32,11 @@ void BuildPausedPanel(GameObject& hud, UIController& c) {
     UiButton& resume = screens::IconButton(
         panel, "Resume", {.size = {380, 380}}, Icon::Play, [&c] { c.PausePressed(); },
         screens::kGreen);
+    // Under it, the ways out of the run: the same level again, or the main menu.
+    screens::IconButton(panel, "Restart", {.position = {-180, -340}, .size = {300, 200}},
+                        Icon::Restart, [&c] { c.RestartFromPausePressed(); });
+    screens::IconButton(panel, "Home", {.position = {180, -340}, .size = {300, 200}}, Icon::Home,
+                        [&c] { c.HomeFromPausePressed(); });
     screen.defaultButton = Ref<UiSelectable>(&resume);
     screen.onBack = resume.onClick;
     screen.BindPad(PadButton::Start, resume.onClick);

@@ -151,6 +151,26 @@ float Draw(Icon icon, Vec2 p) {
                          Union(Segment(p, {0, 0.25f}, {-0.08f, -0.2f}, 0.13f),
                                Union(Segment(p, {-0.08f, -0.2f}, {-0.45f, -0.65f}, 0.1f),
                                      Segment(p, {-0.08f, -0.2f}, {0.35f, -0.62f}, 0.1f))));
+        case Icon::Home: {
+            // A house: a roof over a body with a door cut out.
+            const float roof = Polygon<3>(p, {{{-0.7f, 0.05f}, {0, 0.68f}, {0.7f, 0.05f}}});
+            const float body = Box(p, {0, -0.3f}, {0.46f, 0.36f});
+            return Cut(Union(roof, body), Box(p, {0, -0.42f}, {0.14f, 0.26f}));
+        }
+        case Icon::Star: {
+            // Five points: each point is a thin triangle from the centre.
+            float d = Circle(p, {0, 0}, 0.28f);
+            for (int k = 0; k < 5; ++k) {
+                const float a = kPi / 2 + float(k) * 2 * kPi / 5;
+                const Vec2 tip = Vec2(std::cos(a), std::sin(a)) * 0.72f;
+                const Vec2 side = Vec2(-std::sin(a), std::cos(a)) * 0.26f;
+                d = Union(d, Polygon<3>(p, {{tip, side, -side}}));
+            }
+            return d;
+        }
+        case Icon::Check:
+            return Union(Segment(p, {-0.55f, 0.02f}, {-0.15f, -0.42f}, 0.13f),
+                         Segment(p, {-0.15f, -0.42f}, {0.6f, 0.45f}, 0.13f));
         case Icon::Count:
             break;
     }

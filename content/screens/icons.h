@@ -27,6 +27,9 @@ enum class Icon {
     MusicOff,
     Ring,
     Runner,
+    Home,
+    Star,
+    Check,
     Count
 };
 

@@ -1,15 +1,51 @@
 // The level select: a page of 20 level buttons (4 x 5), the previous and next page (they wrap
-// round after 50 pages) and the way back to the main menu. Arrows or the d-pad walk the grid,
-// the shoulder buttons turn the page, Esc or B goes back.
+// round after 50 pages) and the way back to the main menu. The best level reached (where the
+// play button continues) carries the runner and a gold line, a bonus level a star; a legend
+// under the page says which is which. Arrows or the d-pad walk the grid, the shoulder buttons
+// turn the page, Esc or B goes back.
 #include <vector>
 
 #include "content/screens/screens.h"
 #include "content/screens/widgets.h"
 #include "platform/game_object.h"
 #include "track/level.h"
+#include "ui/strings.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
+namespace {
+
+// Badges in the top corners of a level button; the number moves down a little to leave them
+// room.
+constexpr float kBadge = 64;
+constexpr float kNumberDown = 12;
+
+GameObject& BestMark(GameObject& button) {
+    GameObject& mark = ui::StretchedNode(button, "BestMark");
+    IconImage(mark, "Runner", {.anchor = {0, 1}, .position = {12, -4}, .size = {kBadge, kBadge}},
+              Icon::Runner, screens::kGold);
+    ui::Panel(mark, "Line", {.anchor = {0.5f, 0}, .position = {0, 12}, .size = {140, 14}},
+              screens::kGold, 7);
+    mark.SetActive(false);
+    return mark;
+}
+
+GameObject& BonusMark(GameObject& button) {
+    GameObject& mark = ui::Node(
+        button, "BonusMark", {.anchor = {1, 1}, .position = {-12, -4}, .size = {kBadge, kBadge}});
+    IconImage(mark, "Star", {.size = {kBadge, kBadge}}, Icon::Star, screens::kGold);
+    mark.SetActive(false);
+    return mark;
+}
+
+// One line of the legend: the mark's symbol, then what it means.
+void LegendLine(GameObject& page, const char* name, float y, Icon icon, const char* text_id) {
+    IconImage(page, name, {.position = {-260, y}, .size = {70, 70}}, icon, screens::kGold);
+    screens::Text(page, name, {.position = {130, y}, .size = {680, 90}}, Strings::Get(text_id),
+                  screens::kSmallSize, screens::kWhite, TextAlign::Left);
+}
+
+}  // namespace
 
 void BuildLevelSelect(GameObject& ui, UIController& c) {
     UiScreen& screen = ui::ScreenNode(ui, "LevelSelect");
@@ -24,13 +60,19 @@ void BuildLevelSelect(GameObject& ui, UIController& c) {
     constexpr int kColumns = 4;
     std::vector<Ref<UiSelectable>> cells;
     c.LevelPageButtons.clear();
+    c.LevelBestMarks.clear();
+    c.LevelBonusMarks.clear();
     for (int j = 0; j < UIController::LevelsPerPage; ++j) {
         const float x = (float(j % kColumns) - 1.5f) * 245;
         const float y = 500 - float(j / kColumns) * 225;
         UiButton& button = screens::TextButton(
             page, "Level" + std::to_string(j), {.position = {x, y}, .size = {215, 195}},
             std::to_string(ShownLevel(j)), [&c, j] { c.StartLevel(j); });
+        if (UiText* number = ui::ButtonLabel(button))
+            number->gameObject().GetComponent<UiRect>()->anchoredPosition.y = -kNumberDown;
         c.LevelPageButtons.emplace_back(&button);
+        c.LevelBestMarks.emplace_back(&BestMark(button.gameObject()));
+        c.LevelBonusMarks.emplace_back(&BonusMark(button.gameObject()));
         cells.emplace_back(&button);
     }
 
@@ -45,6 +87,9 @@ void BuildLevelSelect(GameObject& ui, UIController& c) {
     UiButton& next =
         screens::IconButton(page, "NextPage", {.position = {330, -600}, .size = {240, 190}},
                             Icon::Next, [&c] { c.NextLevelPagePressed(); });
+
+    LegendLine(page, "LegendBest", -770, Icon::Runner, "LEVEL_BEST");
+    LegendLine(page, "LegendBonus", -870, Icon::Star, "LEVEL_BONUS");
 
     screen.SetGrid(kColumns, cells);
     screen.defaultButton = cells.front();

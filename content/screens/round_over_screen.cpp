@@ -1,6 +1,7 @@
 // The round-over screen over the finished course: the result, the rings won, and the ways
 // on. After a win: the next level and the double-rings button; after a loss: restart (and,
-// after a wall the runner could not pay, the rings it asked and the rings held). Both:
+// after a wall or an obstacle hit the runner could not pay, the rings it asked and the rings
+// held). Both:
 // the level select and the skin shop. Enter or A takes the way on; Esc or B goes to the
 // level select; Space (the runner's key) plays the level again.
 #include "content/screens/screens.h"
@@ -48,7 +49,8 @@ void BuildRoundOver(GameObject& ui, UIController& c) {
                        {.anchor = {0.5f, 0.5f}, .position = {70, 0}, .size = {220, 150}}, "x2",
                        screens::kHeadingSize, screens::kInk));
 
-    // After a loss at a wall, where the double-rings button stands after a win: why.
+    // After a loss at a wall or an obstacle, where the double-rings button stands after a
+    // win: why.
     c.LossReason = Ref<UiText>(&screens::Text(
         card, "LossReason", {.anchor = {0.5f, 0.5f}, .position = {0, -170}, .size = {900, 100}},
         "", screens::kLabelSize, screens::kGold));

@@ -63,6 +63,7 @@ TEST_P(FuzzRulesSequence, FailsExactlyWhereTheRuleBreaks) {
 
 const Step kStart = [](FuzzView& v) {
     v.reports.push_back(Started());
+    v.in_menu = false;
     v.game_started = true;
     v.game_over = false;
     v.distance = 0;
@@ -70,8 +71,17 @@ const Step kStart = [](FuzzView& v) {
 };
 Step Run(float distance, int rings) {
     return [=](FuzzView& v) {
+        v.in_menu = false;
         v.distance = distance;
         v.run_rings = rings;
+    };
+}
+// The runner on a menu course at `distance`, out of the level.
+Step Menu(float distance) {
+    return [=](FuzzView& v) {
+        v.in_menu = true;
+        v.distance = distance;
+        v.run_rings = 0;
     };
 }
 Step End(bool won, int balance_after) {
@@ -132,6 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {kStart, Run(800, 3), End(false, 0), kStart, Run(4, 0)}, -1, ""},
         Sequence{"the distance may not fall after the run ended",
                  {kStart, Run(800, 3), End(false, 0), Run(700, 3)}, 3, "distance fell"},
+        Sequence{"a run left for the main menu: the menu course starts over",
+                 {kStart, Run(800, 3), End(false, 0), Menu(40), Menu(900), Menu(40), kStart,
+                  Run(5, 0)},
+                 -1, ""},
+        Sequence{"no menu course before the run's end", {kStart, Run(800, 3), Menu(40)}, 2,
+                 "menu course in a run that has not ended"},
+        Sequence{"back in a level the distance may not fall again",
+                 {kStart, Run(800, 3), End(false, 0), Menu(40), Run(30, 0)}, 4,
+                 "distance fell from 40 to 30"},
         Sequence{"one end a run",
                  {kStart, Run(8, 3), End(false, 0),
                   [](FuzzView& v) { v.reports.push_back(Finished(false, 3)); }},

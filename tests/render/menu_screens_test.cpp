@@ -5,6 +5,7 @@
 // the colours are looked for only on a screen of the test's own shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -14,8 +15,10 @@
 #include "core/game_manager.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "platform/ui_layer.h"
 #include "runner/player_controller.h"
 #include "tests/render/game_frame_fixture.h"
+#include "ui/text_error_controller.h"
 #include "ui/ui_controller.h"
 
 namespace tr::test {
@@ -150,6 +153,107 @@ TEST_F(MenuScreens, EachScreenShowsItsWidgets) {
             const int bare = p.Count(x0, y0, x1, y1,
                                      [&](const Vec3& v) { return test::Near(v, card, 0.01f); });
             EXPECT_EQ(bare, (x1 - x0) * (y1 - y0)) << c.name;
+        }
+    }
+}
+
+// What a loss, the shop, the pause panel and the level select tell a player, drawn at the
+// three screen shapes: each telling colour shows inside the rectangle of the widget that
+// carries it. With TUNNEL_SCREENS_DIR set the pictures are written as NAME-WxH.png.
+class ToldScreens : public MenuScreens {
+  public:
+    void SetUp() override {}  // each case opens its own screen shape
+    void OpenAt(int w, int h) {
+        Open(w, h, [](Engine& e) {
+            e.store().SetInt("Rings", 1250);
+            e.store().SetInt("BestRound", 5);  // level 6 as shown, on the first page
+        });
+        if (Ready()) Frames(30);
+    }
+    // Pixels near `colour` inside the widget's rectangle as laid out on this screen.
+    int NearIn(const Picture& p, const GameObject& widget, const Vec3& colour) {
+        const UiRect* rect = widget.GetComponent<UiRect>();
+        EXPECT_NE(rect, nullptr) << widget.name();
+        if (!rect || !widget.activeInHierarchy()) return 0;
+        const ScreenRect r = UiLayout::Resolve(*rect, engine->screen());
+        const int x0 = std::max(0, int(r.min.x)), y0 = std::max(0, int(r.min.y));
+        const int x1 = std::min(p.width, int(r.max.x)), y1 = std::min(p.height, int(r.max.y));
+        return p.Count(x0, y0, x1, y1, [&](const Vec3& v) { return test::Near(v, colour, 0.12f); });
+    }
+    GameObject& Find(const Ref<GameObject>& screen, const char* name) {
+        GameObject* obj = screen->FindInChildren(name);
+        EXPECT_NE(obj, nullptr) << name;
+        return obj ? *obj : *screen;
+    }
+};
+
+const Vec3 kShortRed{1, 0.45f, 0.4f}, kDimmedFace{0.28f, 0.26f, 0.32f};
+
+TEST_F(ToldScreens, LossShopPauseAndLevelMarksShowAtThreeShapes) {
+    struct Told {
+        GameObject* widget;
+        Vec3 colour;
+    };
+    const struct {
+        const char* name;
+        std::function<std::vector<Told>(ToldScreens&)> open;
+    } cases[] = {
+        // Lost at an obstacle with 3 rings: why, in gold, as after a wall.
+        {"round-over-hit",
+         [](ToldScreens& t) -> std::vector<Told> {
+             t.Play(1);
+             t.Frames(60);
+             t.ui().NoteHitLoss(5, 3);
+             t.manager().PlayerController->SetTotalRings(0);
+             t.manager().GameOver(false);
+             return {{&t.ui().LossReason->gameObject(), kGold},
+                     {&t.ui().LossCost->gameObject(), Vec3(1)}};
+         }},
+        // Skin 6 costs 1500 of the 1250 held: dimmed, its price in red, and the press says so.
+        {"skin-shop-too-dear",
+         [](ToldScreens& t) -> std::vector<Told> {
+             t.ui().ShowSkins(true);
+             for (int i = 0; i < 6; ++i) t.ui().NextSkin();
+             t.ui().BuySkinPressed();
+             return {{t.ui().BuySkin.get(), kDimmedFace},
+                     {&t.ui().BuyButtonText->gameObject(), kShortRed},
+                     {&t.ui().ShopMessage->gameObject(), kShortRed}};
+         }},
+        {"skin-shop-worn",
+         [](ToldScreens& t) -> std::vector<Told> {
+             t.ui().ShowSkins(true);  // opens on the skin worn
+             return {{t.ui().SkinInUseMark.get(), kGold}};
+         }},
+        {"paused",
+         [](ToldScreens& t) -> std::vector<Told> {
+             t.Play(1);
+             t.Frames(60);
+             t.ui().PausePressed();
+             return {{&t.Find(t.ui().PausedPanel, "Resume"), kGreen},
+                     {&t.Find(t.ui().PausedPanel, "Restart"), kBlue},
+                     {&t.Find(t.ui().PausedPanel, "Home"), kBlue}};
+         }},
+        // The best level (6) and the bonus levels 8 and 16 on the first page.
+        {"level-select",
+         [](ToldScreens& t) -> std::vector<Told> {
+             t.ui().SelectLevelPressed();
+             return {{t.ui().LevelBestMarks.at(5).get(), kGold},
+                     {t.ui().LevelBonusMarks.at(7).get(), kGold},
+                     {t.ui().LevelBonusMarks.at(15).get(), kGold}};
+         }},
+    };
+    for (const auto& size : {Vec2(720, 1280), Vec2(1280, 720), Vec2(1080, 2340)}) {
+        const int w = int(size.x), h = int(size.y);
+        for (const auto& c : cases) {
+            Close();
+            OpenAt(w, h);
+            if (!Ready()) return;
+            const std::vector<Told> told = c.open(*this);
+            const std::string name =
+                std::string(c.name) + "-" + std::to_string(w) + "x" + std::to_string(h);
+            const Picture p = Shot(name);
+            for (const Told& t : told)
+                EXPECT_GT(NearIn(p, *t.widget, t.colour), 40) << name << ": " << t.widget->name();
         }
     }
 }

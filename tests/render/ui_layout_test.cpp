@@ -27,6 +27,7 @@
 #include "tests/support/game_fixture.h"
 #include "track/tunnel_generator.h"
 #include "ui/strings.h"
+#include "ui/text_error_controller.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
@@ -272,6 +273,28 @@ class ScreenLayout : public test::GameFixture {
         }
     }
 
+    // The level buttons' badges stand clear of their numbers (the overlap check above lets a
+    // control's own parts lie over each other).
+    void ExpectMarksClearOfNumbers() {
+        int marks = 0;
+        const std::vector<Drawn> layer = Layer();
+        for (const Drawn& badge : layer) {
+            const GameObject* mark = badge.obj;
+            while (mark && mark->name() != "BestMark" && mark->name() != "BonusMark")
+                mark = mark->transform().parent();
+            if (!mark || badge.text) continue;
+            ++marks;
+            for (const Drawn& number : layer)
+                if (number.text && number.control == badge.control) {
+                    EXPECT_FALSE(Intersect(badge.box, number.box))
+                        << badge.name << " " << Describe(badge.box) << " covers " << number.name
+                        << " " << Describe(number.box);
+                }
+        }
+        // 984, 992 and 1000 with a star; 1000 with the runner and its line.
+        EXPECT_EQ(marks, 5);
+    }
+
     // Each screen with the longest values it shows.
     void ExpectEveryScreenClear() {
         ExpectNothingOverlaps("main menu");
@@ -291,6 +314,11 @@ class ScreenLayout : public test::GameFixture {
         ui().SelectLevelPressed();
         ui().PreviousLevelPagePressed();  // the last page: levels 981-1000
         ExpectNothingOverlaps("level select");
+        // The same page with the best level on it: 1000, which is a bonus level too.
+        manager().BestRound = 999;
+        ui().ShowLevelSelect(true);
+        ExpectNothingOverlaps("level select with the best level");
+        ExpectMarksClearOfNumbers();
         ui().ShowLevelSelect(false);
         ui().ShowMainMenu(true);
         ui().SettingsPressed();
@@ -299,6 +327,15 @@ class ScreenLayout : public test::GameFixture {
         ui().ShowSkins(true);
         ui().PreviousSkin();  // the last skin, the dearest
         ExpectNothingOverlaps("skin shop");
+        ui().NextSkin();  // skin 0, worn
+        ExpectNothingOverlaps("skin shop, the skin worn");
+        const int balance = manager().Rings();
+        manager().SetRings(0);
+        ui().PreviousSkin();
+        ui().BuySkinPressed();  // 5000 short
+        EXPECT_TRUE(ui().ShopMessage->gameObject().activeInHierarchy());
+        ExpectNothingOverlaps("skin shop, a price too dear");
+        manager().SetRings(balance);
         ui().ShowSkins(false);
 
         Play(0);
@@ -336,9 +373,10 @@ class ScreenLayout : public test::GameFixture {
         runner().SetTotalRings(0);
         manager().GameOver(false);
         ExpectNothingOverlaps("round-over after a wall");
-        // A hit costs five rings, so it ends a run holding at most four.
-        ui().LossReason->text = Strings::Get("HIT_LOSS");
-        ui().LossCost->text = Strings::Get("HIT_COST", "5", "4");
+        ui().RestartLevelPressed();
+        Frames(2);
+        ui().NoteHitLoss(5, 4);  // the most an obstacle loss can find held
+        manager().GameOver(false);
         ExpectNothingOverlaps("round-over after a hit");
     }
 };

@@ -1,5 +1,8 @@
 // The main menu's play button and the level select: which page opens, what the buttons
 // read, wrap-around, which level a button starts, and the way back.
+#include <algorithm>
+#include <vector>
+
 #include "tests/ui/menu_fixture.h"
 
 namespace tr::test {
@@ -33,6 +36,50 @@ TEST_F(LevelSelectTest, OpensAtThePageOfTheBestLevelWithEveryButtonEnabled) {
         ASSERT_EQ(ui().LevelPageButtons.size(), 20u);
         for (const auto& b : ui().LevelPageButtons) EXPECT_TRUE(b->interactable);
         ui().ShowLevelSelect(false);
+    }
+}
+
+TEST_F(LevelSelectTest, MarksTheBestLevelReachedAndTheBonusLevels) {
+    const struct {
+        int best_round, page;
+        std::vector<int> best, bonus;  // positions on the page that carry the mark
+    } cases[] = {
+        // Levels are shown from 1: a bonus level is every eighth, shown 8, 16, 24, ...
+        {0, 0, {0}, {7, 15}},          // fresh install: level 1 is the best; 8 and 16 bonus
+        {7, 0, {7}, {7, 15}},          // the best level is a bonus level: both marks
+        {45, 2, {5}, {7, 15}},         // page 2 (41-60): best 46; bonus 48 and 56
+        {999, 49, {19}, {3, 11, 19}},  // page 49 (981-1000): bonus 984, 992, 1000
+        {5000, 49, {}, {3, 11, 19}},   // the best level lies past the last page: no mark
+    };
+    for (const auto& c : cases) {
+        manager().BestRound = c.best_round;
+        ui().SelectLevelPressed();
+        ASSERT_EQ(ui().GetCurrentLevelPage(), c.page) << c.best_round;
+        ASSERT_EQ(ui().LevelBestMarks.size(), 20u);
+        ASSERT_EQ(ui().LevelBonusMarks.size(), 20u);
+        for (int j = 0; j < 20; ++j) {
+            const auto has = [j](const std::vector<int>& v) {
+                return std::find(v.begin(), v.end(), j) != v.end();
+            };
+            EXPECT_EQ(Shown(ui().LevelBestMarks[size_t(j)]), has(c.best))
+                << "best " << c.best_round << ", button " << LabelAt(j);
+            EXPECT_EQ(Shown(ui().LevelBonusMarks[size_t(j)]), has(c.bonus))
+                << "best " << c.best_round << ", button " << LabelAt(j);
+            EXPECT_TRUE(ui().LevelPageButtons[size_t(j)]->interactable) << "every level is open";
+        }
+        ui().ShowLevelSelect(false);
+        ui().ShowMainMenu(true);
+    }
+    // Turning the page moves the marks with the levels: page 0's best (level 1) is not on
+    // page 1, whose bonus levels are 24, 32 and 40.
+    manager().BestRound = 0;
+    ui().SelectLevelPressed();
+    Tap(ui().LevelSelect, "NextPage");
+    EXPECT_EQ(LabelAt(3), "24");
+    for (int j = 0; j < 20; ++j) {
+        EXPECT_FALSE(Shown(ui().LevelBestMarks[size_t(j)])) << LabelAt(j);
+        EXPECT_EQ(Shown(ui().LevelBonusMarks[size_t(j)]), j == 3 || j == 11 || j == 19)
+            << LabelAt(j);
     }
 }
 

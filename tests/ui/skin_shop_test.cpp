@@ -3,6 +3,7 @@
 // and the frozen course behind the shop's own stage.
 #include "tests/ui/menu_fixture.h"
 #include "track/tunnel_generator.h"
+#include "ui/text_error_controller.h"
 
 namespace tr::test {
 namespace {
@@ -13,6 +14,7 @@ class SkinShopTest : public MenuFixture {
         while (ui().GetCurrentSkin() != index) ui().NextSkin();
     }
     bool BuyShown() { return Shown(ui().BuySkin); }
+    GameObject& Message() { return ui().ShopMessage->gameObject(); }
 };
 
 TEST_F(SkinShopTest, FreshInstallOpensOnSkinZeroAndShowsThePrices) {
@@ -66,6 +68,75 @@ TEST_F(SkinShopTest, BuyingWithJustEnoughRingsAndWithOneTooFew) {
             EXPECT_FALSE(store->HasKey("Rings")) << "nothing saved";
         }
     }
+}
+
+TEST_F(SkinShopTest, TheSkinWornIsMarkedAndAPriceTooDearShowsAsSuch) {
+    manager().SetRings(1000);
+    ui().ShowSkins(true);
+    const UiImage& face = *ui().BuySkin->GetComponent<UiImage>();
+    const struct {
+        int skin;
+        bool worn, for_sale, too_dear;
+    } cases[] = {
+        {0, true, false, false},   // worn from the start
+        {1, false, false, false},  // owned, not worn
+        {2, false, true, false},   // 500
+        {4, false, true, false},   // 1000: exactly the balance
+        {5, false, true, true},    // 1250
+        {19, false, true, true},   // 5000
+    };
+    for (const auto& c : cases) {
+        ShowSkin(c.skin);
+        EXPECT_EQ(Shown(ui().SkinInUseMark), c.worn) << "skin " << c.skin;
+        EXPECT_EQ(BuyShown(), c.for_sale) << "skin " << c.skin;
+        if (!c.for_sale) continue;
+        const UIController::ButtonLook& look = c.too_dear ? ui().BuyTooDearLook : ui().BuyLook;
+        EXPECT_EQ(face.color, look.face) << "skin " << c.skin;
+        EXPECT_EQ(ui().BuyButtonText->color, look.text) << "skin " << c.skin;
+    }
+    EXPECT_NE(ui().BuyLook.face, ui().BuyTooDearLook.face);
+    EXPECT_NE(ui().BuyLook.text, ui().BuyTooDearLook.text);
+
+    // Bought: the skin is worn at once, and marked so in the buy button's place.
+    ShowSkin(4);
+    Tap(ui().SkinsPanel, "BuySkin");
+    EXPECT_EQ(manager().SkinInUse, 4);
+    EXPECT_FALSE(BuyShown());
+    EXPECT_TRUE(Shown(ui().SkinInUseMark));
+    ShowSkin(0);
+    EXPECT_FALSE(Shown(ui().SkinInUseMark)) << "skin 0 is no longer worn";
+    // The balance is 0 now: skin 2 (500) has become too dear.
+    ShowSkin(2);
+    EXPECT_EQ(face.color, ui().BuyTooDearLook.face);
+}
+
+TEST_F(SkinShopTest, PressingAPriceTooDearSaysSoAndChangesNothing) {
+    manager().SetRings(1000);
+    ui().ShowSkins(true);
+    ShowSkin(5);  // 1250
+    ASSERT_TRUE(BuyShown());
+    for (int press = 0; press < 2; ++press) {  // a tap, then the pad's A
+        if (press == 0)
+            Tap(ui().SkinsPanel, "BuySkin");
+        else
+            driver->PressPad(PadButton::A);
+        ASSERT_TRUE(Message().activeInHierarchy()) << press;
+        EXPECT_EQ(Message().GetComponent<UiText>()->text, "250 more rings needed");
+        EXPECT_EQ(manager().Rings(), 1000);
+        EXPECT_EQ(manager().OwnedSkins[5], 0);
+        EXPECT_EQ(manager().SkinInUse, 0);
+        EXPECT_TRUE(BuyShown());
+        EXPECT_FALSE(store->HasKey("Rings")) << "nothing saved";
+        EXPECT_FALSE(store->HasKey("skin5"));
+        EXPECT_FALSE(store->HasKey("SkinInUse"));
+    }
+    // Brief: gone two seconds later, and gone at once when another skin is shown.
+    Frames(125);
+    EXPECT_FALSE(Message().activeSelf());
+    Tap(ui().SkinsPanel, "BuySkin");
+    ASSERT_TRUE(Message().activeSelf());
+    Tap(ui().SkinsPanel, "NextSkin");
+    EXPECT_FALSE(Message().activeSelf());
 }
 
 TEST_F(SkinShopTest, BrowsingWrapsRoundBothWays) {

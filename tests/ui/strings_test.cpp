@@ -34,8 +34,13 @@ TEST(Strings, GetFillsThePlaceholdersInOrder) {
         {"SETTINGS", {}, {}, "Settings"},
         {"WALL_LOSS", {}, {}, "Not enough rings"},
         {"WALL_COST", "12", "3", "Needed 12, held 3"},
-        {"HIT_COST", "5", "3", "A hit costs 5, you had 3"},
+        {"HIT_LOSS", {}, {}, "Hit with too few rings"},
+        {"HIT_COST", "5", "4", "A hit costs 5, held 4"},
         {"DISTANCE_MARK", "2", {}, "2K distance"},
+        {"SKIN_IN_USE", {}, {}, "In use"},
+        {"SKIN_SHORT", "250", {}, "250 more rings needed"},
+        {"LEVEL_BEST", {}, {}, "Best level reached"},
+        {"LEVEL_BONUS", {}, {}, "Bonus level"},
         {"level", "5", {}, ""},  // ids are compared exactly
         {"NOPE", {}, {}, ""},
     };
