@@ -173,8 +173,7 @@ void GlesRenderer::Impl::BeginFrame(Scene& scene, FrameState& f, RenderStats& st
     f.profile = gl::QualityProfile::For(quality, software);
     f.settings = &scene.renderSettings();
     textures.SetAnisotropy(f.profile.anisotropy);
-    textures.SetNearest(f.profile.textures == gl::TextureDetail::Nearest);
-    meshPass.SetTextureDetail(f.profile.textures);
+    textures.SetDetail(f.profile.textures);
     if (stats.frames % 120 == 0) {
         meshes.Sweep();
         textures.Sweep();

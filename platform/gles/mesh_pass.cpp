@@ -145,7 +145,7 @@ void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool 
         std::stable_sort(draws_.begin(), draws_.end(),
                          [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
     } else {
-        std::sort(draws_.begin(), draws_.end(), [this](const Draw& a, const Draw& b) {
+        std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) {
             const bool ta = Textured(*a.material), tb = Textured(*b.material);
             if (ta != tb) return ta < tb;
             if (a.shadowed != b.shadowed) return a.shadowed < b.shadowed;
@@ -291,8 +291,7 @@ const MeshPass::Program& MeshPass::Use(int t, int s, const Material& m, const Vi
         glUniform3fv(p.ambient, 1, &light.ambient[0]);
         if (s) glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &light.shadowMatrix[0][0]);
     }
-    const Vec4 colour = m.texture && !t ? m.color * textures.Mean(m.texture) : m.color;
-    glUniform4fv(p.color, 1, &colour[0]);
+    glUniform4fv(p.color, 1, &m.color[0]);
     glUniform3fv(p.emission, 1, &m.emission[0]);
     glUniform1f(p.lit, m.lit ? 1.0f : 0.0f);
     glUniform2fv(p.uvScale, 1, &m.textureScale[0]);

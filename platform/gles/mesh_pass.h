@@ -7,7 +7,6 @@
 
 #include "platform/gles/frame_contents.h"
 #include "platform/gles/gpu_cache.h"
-#include "platform/gles/quality_profile.h"
 #include "platform/gles/shader_program.h"
 #include "platform/gles/shadow_reach.h"
 #include "platform/gles/veil.h"
@@ -48,9 +47,6 @@ class MeshPass {
     // Also notes where the casters lie in the map: only receivers under them are shadowed.
     int DrawShadowCasters(const FrameContents& frame, const Mat4& light_view_proj, int map_size,
                           MeshCache& meshes);
-
-    // Flat: textured materials are drawn in their texture's mean colour.
-    void SetTextureDetail(TextureDetail detail) { detail_ = detail; }
 
     size_t instancesDrawn() const { return instances_drawn_; }
     void ResetCounters() {
@@ -120,11 +116,8 @@ class MeshPass {
     std::vector<Mat4> instances_;
     GLuint white_texture_ = 0;
     size_t instances_drawn_ = 0;
-    TextureDetail detail_ = TextureDetail::Full;
 
-    bool Textured(const Material& m) const {
-        return m.texture != nullptr && detail_ != TextureDetail::Flat;
-    }
+    static bool Textured(const Material& m) { return m.texture != nullptr; }
 };
 
 }  // namespace tr::gl
