@@ -62,7 +62,8 @@ class MeshPass {
         GLsizei first, count;  // the indices drawn: the whole mesh or one cluster
         float depth;
         bool shadowed;
-        bool last;  // the renderer's drawLast
+        bool last;    // the renderer's drawLast
+        float alpha;  // below 1: an opaque mesh drawn see-through, blended (MeshItem::alpha)
     };
     // Part of a big opaque mesh that shadows can fall on, and the pixels where they can.
     struct ShadowRun {
@@ -88,9 +89,10 @@ class MeshPass {
     static void DrawRange(const GpuMesh& mesh, GLsizei first, GLsizei count, size_t instances);
     // Where a run's model matrix sits in the instance buffer: with its mesh's draw.
     size_t RunInstance(const ShadowRun& run) const;
-    // Binds program [textured][shadowed] with the view's and the material's settings.
+    // Binds program [textured][shadowed] with the view's and the material's settings, the
+    // material's alpha times `alpha`.
     const Program& Use(int textured, int shadowed, const Material& m, const ViewParams& view,
-                       const LightParams& light, TextureCache& textures);
+                       const LightParams& light, TextureCache& textures, float alpha = 1);
     bool BuildProgram(Program& p, bool textured, bool shadows, std::string& error);
     void Collect(const FrameContents& frame, const ViewParams& view, bool blended,
                  MeshCache& meshes, const LightParams& light);

@@ -188,6 +188,40 @@ TEST_F(MeshRendering, ShadowsFarFromTheirCastersOnScreenStillFallOnABigFloor) {
     }
 }
 
+// A camera's focus stays in sight: a green quad 20 ahead is the focus. A red quad 10 ahead
+// covers it on screen (both span 0.173 of the half-height), a blue one at x = 2.5 stands
+// beside it (from 0.46 to 1.08 of the half-width, the focus ends at 0.31), and a small
+// yellow one 2.5 ahead and 0.6 down, clear of the focus on screen, lies within the 3-unit
+// clearance of the camera. Unlit, the see-through ones show 0.3 of their colour over what
+// is behind: red over green, yellow over the black background. A red quad whose material
+// does not fade stays opaque.
+TEST_F(MeshRendering, WhatHidesTheCamerasFocusIsDrawnSeeThrough) {
+    Camera& cam = AddCamera();
+    cam.focus =
+        Ref<GameObject>(&AddQuad(Vec3(0, 0, 20), 4, Plain(Vec4(0, 1, 0, 1), false), "Focus"));
+    cam.focusClearance = 3;
+    auto red = Plain(Vec4(1, 0, 0, 1), false);
+    AddQuad(Vec3(0, 0, 10), 2, red, "Before");
+    AddQuad(Vec3(2.5f, 0, 10), 2, Plain(Vec4(0, 0, 1, 1), false), "Beside");
+    AddQuad(Vec3(0, -0.6f, 2.5f), 0.4f, Plain(Vec4(1, 1, 0, 1), false), "Near");
+    // ndc (0.77, 0) and (0, -0.416) in pixels.
+    const int beside_x = int((0.77f * 0.5f + 0.5f) * kWidth);
+    const int near_y = int((-0.416f * 0.5f + 0.5f) * kHeight);
+    Picture p = Render();
+    EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 2), Vec3(0.3f, 0.7f, 0)));
+    EXPECT_TRUE(Near(p.At(beside_x, kHeight / 2), Vec3(0, 0, 1)));
+    EXPECT_TRUE(Near(p.At(kWidth / 2, near_y), Vec3(0.3f, 0.3f, 0)));
+    red->fadeBeforeFocus = false;
+    p = Render();
+    EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 2), Vec3(1, 0, 0)));
+    // Without a focus nothing is see-through.
+    cam.focus = nullptr;
+    red->fadeBeforeFocus = true;
+    p = Render();
+    EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 2), Vec3(1, 0, 0)));
+    EXPECT_TRUE(Near(p.At(kWidth / 2, near_y), Vec3(1, 1, 0)));
+}
+
 // Detail a low level drops: a red quad drawn from Medium up hides a blue one behind it
 // only at Medium and above.
 TEST_F(MeshRendering, MeshesAskingForAHigherQualityLevelAreLeftOut) {
