@@ -12,6 +12,7 @@
 
 #include "platform/mesh.h"
 #include "platform/ui_layer.h"
+#include "tests/support/mesh_corners.h"
 #include "tests/ui/menu_fixture.h"
 
 namespace tr::test {
@@ -20,19 +21,6 @@ namespace {
 struct Size {
     int w, h;
 };
-
-// The world corners of the boxes of every mesh under `obj`.
-void Corners(const GameObject& obj, std::vector<Vec3>& out) {
-    std::vector<MeshFilter*> meshes;
-    obj.GetComponentsInChildren<MeshFilter>(meshes);
-    for (const MeshFilter* f : meshes) {
-        const Vec3 lo = f->mesh->boundsMin(), hi = f->mesh->boundsMax();
-        for (int i = 0; i < 8; ++i) {
-            const Vec3 c(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-            out.push_back(f->transform().TransformPoint(c));
-        }
-    }
-}
 
 class SkinStageInView : public MenuFixture {
   protected:
@@ -47,8 +35,8 @@ class SkinStageInView : public MenuFixture {
         Camera& cam = *ui().SkinCamera;
         cam.pixelWidth = s.w;  // as the renderer sets it before drawing
         cam.pixelHeight = s.h;
-        std::vector<Vec3> corners;
-        Corners(*ui().SkinView, corners);  // the pedestal and the model on it
+        // The pedestal and the model on it.
+        const std::vector<Vec3> corners = MeshCorners(*ui().SkinView);
         std::vector<std::pair<const char*, ScreenRect>> buttons;
         for (const char* name : {"BuySkin", "PreviousSkin", "NextSkin", "Back"})
             buttons.push_back({name, ButtonRect(name)});

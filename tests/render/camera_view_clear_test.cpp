@@ -20,6 +20,7 @@
 #include "platform/mesh.h"
 #include "runner/player_controller.h"
 #include "tests/render/game_frame_fixture.h"
+#include "tests/support/mesh_corners.h"
 #include "track/tunnel_generator.h"
 #include "ui/ui_controller.h"
 
@@ -51,20 +52,6 @@ bool InTheWay(const MeshFilter& f, const Vec3& a, const Vec3& b, float near) {
     return true;
 }
 
-// The world corners of the boxes of every mesh under `obj`.
-std::vector<Vec3> Corners(const GameObject& obj) {
-    std::vector<MeshFilter*> meshes;
-    obj.GetComponentsInChildren<MeshFilter>(meshes, false);
-    std::vector<Vec3> out;
-    for (const MeshFilter* f : meshes) {
-        const Vec3 lo = f->mesh->boundsMin(), hi = f->mesh->boundsMax();
-        for (int i = 0; i < 8; ++i)
-            out.push_back(f->transform().TransformPoint(
-                Vec3(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z)));
-    }
-    return out;
-}
-
 bool Differs(const Vec3& a, const Vec3& b, float by) {
     return glm::any(glm::greaterThan(glm::abs(a - b), Vec3(by)));
 }
@@ -80,7 +67,7 @@ class CameraViewClear : public OffscreenGame {
     std::vector<const GameObject*> PiecesInTheWay(const Camera& cam) {
         std::vector<const GameObject*> out;
         const Vec3 eye = cam.transform().position();
-        const std::vector<Vec3> figure = Corners(*runner().GetPlayerModel());
+        const std::vector<Vec3> figure = MeshCorners(*runner().GetPlayerModel(), false);
         for (const auto& child : manager().TunnelGenerator->transform().children()) {
             if (!child->activeInHierarchy()) continue;
             std::vector<MeshFilter*> meshes;
@@ -136,7 +123,7 @@ class CameraViewClear : public OffscreenGame {
 
         // The figure's rectangle on screen.
         Vec2 lo(1e9f), hi(-1e9f);
-        for (const Vec3& c : Corners(*runner().GetPlayerModel())) {
+        for (const Vec3& c : MeshCorners(*runner().GetPlayerModel(), false)) {
             const Vec3 s = cam.WorldToScreenPoint(c);
             lo = glm::min(lo, Vec2(s)), hi = glm::max(hi, Vec2(s));
         }
