@@ -54,7 +54,12 @@ void SkinCameraAim::Update() {
     }
 
     // The free part in normalised device units (-1 to 1 across the picture).
-    const ScreenRect free = FreeRect(screen);
+    if (screen.width != free_width_ || screen.height != free_height_) {
+        free_ = FreeRect(screen);
+        free_width_ = screen.width;
+        free_height_ = screen.height;
+    }
+    const ScreenRect& free = free_;
     const Vec2 size(float(screen.width), float(screen.height));
     const Vec2 ndc_min = free.min / size * 2.0f - 1.0f, ndc_max = free.max / size * 2.0f - 1.0f;
     const float aspect = screen.aspect();

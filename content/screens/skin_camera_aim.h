@@ -28,6 +28,11 @@ class SkinCameraAim : public ComponentOf<SkinCameraAim> {
     // Runs after CameraSizer (added to the camera before it), so it aims from this frame's
     // position.
     void Update() override;
+
+  private:
+    // The free part, worked out again only when the screen's size changes.
+    int free_width_ = 0, free_height_ = 0;
+    ScreenRect free_;
 };
 
 }  // namespace tr

@@ -82,8 +82,9 @@ void MarkFocusOccluders(FrameContents& frame, const Camera& cam, const Mat4& vie
     for (MeshItem& item : frame.meshes) {
         const Material& m = *item.renderer->materials[0];
         if (m.blend != BlendMode::Opaque || !m.fadeBeforeFocus) continue;
-        // Nothing of it is nearer than the figure's middle, nor near the eye.
-        if (glm::dot(item.center - eye, forward) - glm::length(item.extent) > middle) continue;
+        // Nothing of it is nearer than the figure's middle, or all of it is behind the eye.
+        const float depth = glm::dot(item.center - eye, forward), reach = glm::length(item.extent);
+        if (depth - reach > middle || depth + reach < cam.nearClip) continue;
         const Mesh& mesh = **item.mesh;
         const Vec3 mlo = mesh.boundsMin(), mhi = mesh.boundsMax();
         // The point of its box nearest the eye, in the mesh's frame, measured in the world.
