@@ -64,6 +64,7 @@ void AddBonusLevelLook(GameObject& tunnel) {
     auto surface = std::make_shared<Material>();
     surface->name = "tunnel";
     surface->texture = MakeTunnelTexture(TunnelStyle::Bonus);
+    surface->fadeBeforeFocus = false;  // the camera runs inside it
     look.BonusSurface = surface;
     look.Banner = Ref<GameObject>(&BuildBanner(tunnel));
 }

@@ -23,8 +23,13 @@ void BuildGameScene(Engine& engine) {
 
     UIController& ui = *BuildUI(scene).GetComponent<UIController>();
     BuildAudio(scene);
-    ui.MainCamera = Ref<Camera>(&BuildCamerasAndLight(scene));
+    Camera& camera = BuildCamerasAndLight(scene);
+    ui.MainCamera = Ref<Camera>(&camera);
     GameObject& runner = BuildRunner(scene);
+    // Whatever stands between the camera and the runner, or just before the camera, is drawn
+    // see-through: the camera rides 20 units over the runner and passes through tall pieces.
+    camera.focus = Ref<GameObject>(&runner);
+    camera.focusClearance = 5;
     GameObject& tunnel = BuildTunnelTemplate(scene);
 
     manager.TunnelPrefab = Ref<GameObject>(&tunnel);

@@ -35,6 +35,7 @@ GameObject& BuildTunnelTemplate(Scene& scene) {
     auto surface = std::make_shared<Material>();
     surface->name = "tunnel";
     surface->texture = MakeTunnelTexture();
+    surface->fadeBeforeFocus = false;  // the camera runs inside it
 
     TunnelGenerator& generator = tunnel.AddComponent<TunnelGenerator>();
     generator.Materials = {surface};

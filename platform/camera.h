@@ -32,6 +32,14 @@ class Camera : public ComponentOf<Camera> {
     // With alpha above 0, the cleared background is a sky: `background` up to the middle of
     // the picture, then shading into this colour at the top.
     Vec4 skyTop{0, 0, 0, 0};
+    // What must never be hidden: opaque meshes that would hide some of `focus` (their box
+    // overlaps the box round its meshes on screen and reaches nearer the camera than its
+    // middle), or come within `focusClearance` units of the camera, are drawn see-through at
+    // `seeThroughAlpha` (those of materials with `fadeBeforeFocus` off never are). Only how
+    // the view is drawn changes.
+    Ref<GameObject> focus;
+    float focusClearance = 0;
+    float seeThroughAlpha = 0.3f;
     // Set by the renderer from the window or offscreen size.
     int pixelWidth = 720;
     int pixelHeight = 1280;

@@ -83,6 +83,9 @@ struct Material {
     Vec3 emission{0, 0, 0};  // added after lighting
     bool doubleSided = false;
     bool fog = true;
+    // Drawn see-through when it hides a camera's focus (camera.h); off for the surfaces a
+    // camera moves over, which always lie round its line of sight.
+    bool fadeBeforeFocus = true;
 };
 
 class MeshFilter : public ComponentOf<MeshFilter> {

@@ -86,7 +86,7 @@ void FrameContents::Visit(const GameObject& obj) {
         const Mesh& mesh = *filter->mesh;
         const Vec3 lc = (mesh.boundsMin() + mesh.boundsMax()) * 0.5f;
         const Vec3 le = (mesh.boundsMax() - mesh.boundsMin()) * 0.5f;
-        MeshItem item{renderer, &filter->mesh, m, Vec3(0), Vec3(0)};
+        MeshItem item{renderer, &filter->mesh, m, Vec3(0), Vec3(0), 1};
         TransformBox(m, lc, le, item.center, item.extent);
         meshes.push_back(item);
     }

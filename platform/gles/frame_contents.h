@@ -23,6 +23,7 @@ struct MeshItem {
     const std::shared_ptr<Mesh>* mesh;
     Mat4 model;
     Vec3 center, extent;  // world-space bounding box
+    float alpha = 1;      // below 1: drawn see-through in the view being drawn
 };
 
 // The box around a box (centre, half extent) moved by an affine matrix.

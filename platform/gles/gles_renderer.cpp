@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/font.h"
 #include "platform/gles/driver_allocations.h"
+#include "platform/gles/focus_sight.h"
 #include "platform/gles/frame_contents.h"
 #include "platform/gles/gpu_cache.h"
 #include "platform/gles/mesh_pass.h"
@@ -173,8 +174,7 @@ void GlesRenderer::Impl::BeginFrame(Scene& scene, FrameState& f, RenderStats& st
     f.profile = gl::QualityProfile::For(quality, software);
     f.settings = &scene.renderSettings();
     textures.SetAnisotropy(f.profile.anisotropy);
-    textures.SetNearest(f.profile.textures == gl::TextureDetail::Nearest);
-    meshPass.SetTextureDetail(f.profile.textures);
+    textures.SetDetail(f.profile.textures);
     if (stats.frames % 120 == 0) {
         meshes.Sweep();
         textures.Sweep();
@@ -259,6 +259,7 @@ GlesRenderer::Impl::View GlesRenderer::Impl::BeginView(const FrameState& f, cons
     occluders.Draw(screenW, screenH);
     View v{&cam, {}};
     v.params.viewProj = cam.ProjectionMatrix() * cam.ViewMatrix();
+    gl::MarkFocusOccluders(frame, cam, v.params.viewProj);
     v.params.cameraPos = cam.transform().position();
     v.params.cameraForward = cam.transform().forward();
     v.params.width = f.width;

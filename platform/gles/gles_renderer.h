@@ -8,7 +8,8 @@
 //   opaque    mesh renderers grouped by material and mesh into instanced draws, lit by the
 //             first active Light (directional, along its object's +z) plus the scene's
 //             ambient, fogged by distance as the scene's RenderSettings say
-//   blended   alpha and additive materials, back to front
+//   blended   alpha and additive materials, back to front, with the opaque meshes that
+//             would hide the camera's focus drawn see-through (focus_sight.h)
 //   sprites   world text labels and particles, as camera-facing (or label-facing) quads
 //   screen    UiCanvas trees (see ui_layer.h), in canvas sort order
 //

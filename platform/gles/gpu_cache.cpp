@@ -185,9 +185,9 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     Entry& e = textures_[texture.get()];
     const bool repeating = texture->repeat && texture->mipmaps;
     const float aniso = repeating ? anisotropy_ : 1.0f;
-    const bool nearest = repeating && nearest_;
+    const TextureDetail detail = repeating ? detail_ : TextureDetail::Full;
     const bool upload = !SameOwner(e.owner, texture) || e.version != texture->version() || !e.id;
-    if (!upload && e.anisotropy == aniso && e.nearest == nearest) return e.id;
+    if (!upload && e.anisotropy == aniso && e.detail == detail) return e.id;
     if (!e.id) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     if (upload) {
@@ -201,20 +201,18 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-        double sum[4] = {};
-        const auto& px = texture->pixels();
-        for (size_t i = 0; i + 3 < px.size(); i += 4)
-            for (int k = 0; k < 4; ++k) sum[k] += px[i + k];
-        const double n = std::max<double>(1, double(px.size() / 4)) * 255.0;
-        e.mean = Vec4(float(sum[0] / n), float(sum[1] / n), float(sum[2] / n), float(sum[3] / n));
     }
-    // Filtering follows the quality level's anisotropy without a new upload.
+    // Filtering follows the quality level without a new upload.
     e.anisotropy = aniso;
-    e.nearest = nearest;
-    const bool linear = texture->linear && !nearest;
+    e.detail = detail;
+    // Coarse: the half-size level alone, nearest texel (a 1-texel texture has no such level).
+    const bool coarse =
+        detail == TextureDetail::Coarse && std::max(texture->width(), texture->height()) > 1;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, coarse ? 1 : 0);
+    const bool linear = texture->linear && detail == TextureDetail::Full;
     const GLint mag = linear ? GL_LINEAR : GL_NEAREST;
     GLint min = mag;
-    if (texture->mipmaps) {
+    if (texture->mipmaps && !coarse) {
         // Blending two mip levels doubles the texel reads; only Ultra pays for it.
         min = !linear     ? GL_NEAREST_MIPMAP_NEAREST
               : aniso > 1      ? GL_LINEAR_MIPMAP_LINEAR
@@ -225,11 +223,6 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     if (texture->mipmaps && texture->repeat)
         glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, aniso);
     return e.id;
-}
-
-Vec4 TextureCache::Mean(const std::shared_ptr<Texture>& texture) {
-    if (!texture || !Get(texture)) return Vec4(1);
-    return textures_[texture.get()].mean;
 }
 
 void TextureCache::Sweep() {

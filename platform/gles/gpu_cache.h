@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gles/gl.h"
+#include "platform/gles/quality_profile.h"
 #include "platform/mesh.h"
 
 namespace tr::gl {
@@ -68,10 +69,8 @@ class TextureCache {
     int uploads() const { return uploads_; }
     // Anisotropic filtering for textures that repeat (the tunnel), if the GPU has it; 1 = off.
     void SetAnisotropy(float a) { anisotropy_ = anisotropy_supported_ ? a : 1.0f; }
-    // Nearest-texel sampling for textures that repeat: a quarter of the texel reads.
-    void SetNearest(bool yes) { nearest_ = yes; }
-    // The texture's mean colour (0..1), for drawing it as a flat colour.
-    Vec4 Mean(const std::shared_ptr<Texture>& texture);
+    // How textures that repeat are read (quality_profile.h); the others are always filtered.
+    void SetDetail(TextureDetail detail) { detail_ = detail; }
     void SetAnisotropySupported(bool yes) { anisotropy_supported_ = yes; }
 
   private:
@@ -79,15 +78,14 @@ class TextureCache {
         GLuint id = 0;
         uint64_t version = 0;
         float anisotropy = 1;
-        bool nearest = false;
-        Vec4 mean{1};
+        TextureDetail detail = TextureDetail::Full;
         std::weak_ptr<Texture> owner;
     };
     std::unordered_map<const Texture*, Entry> textures_;
     int uploads_ = 0;
     float anisotropy_ = 1;
     bool anisotropy_supported_ = false;
-    bool nearest_ = false;
+    TextureDetail detail_ = TextureDetail::Full;
 };
 
 }  // namespace tr::gl

@@ -76,7 +76,7 @@ void MeshPass::AddDraw(const Material* m, const GpuMesh* gpu, const MeshItem& it
     bool shadowed = !rect.Empty();
     // A big opaque mesh does the lookups in runs of its own, each only inside its rectangle
     // on screen, drawn before the mesh; the mesh is then drawn without them.
-    if (shadowed && !gpu->clusters.empty() && m->blend == BlendMode::Opaque) {
+    if (shadowed && !gpu->clusters.empty() && m->blend == BlendMode::Opaque && item.alpha >= 1) {
         AddShadowRun(m, gpu, item.model, first, count, rect, view);
         shadowed = false;
     }
@@ -84,14 +84,14 @@ void MeshPass::AddDraw(const Material* m, const GpuMesh* gpu, const MeshItem& it
     if (!draws_.empty()) {
         Draw& last = draws_.back();
         if (last.model == &item.model && last.mesh == gpu && last.shadowed == shadowed &&
-            last.first + last.count == first) {
+            last.alpha == item.alpha && last.first + last.count == first) {
             last.count += count;
             last.depth = std::min(last.depth, depth);
             return;
         }
     }
-    draws_.push_back({m, gpu, &item.model, first, count, depth, shadowed,
-                      item.renderer->drawLast});
+    draws_.push_back(
+        {m, gpu, &item.model, first, count, depth, shadowed, item.renderer->drawLast, item.alpha});
 }
 
 void MeshPass::AddShadowRun(const Material* m, const GpuMesh* gpu, const Mat4& model,
@@ -119,7 +119,8 @@ void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool 
     const Frustum frustum = Frustum::FromMatrix(view.viewProj);
     for (const MeshItem& item : frame.meshes) {
         const Material* m = item.renderer->materials[0].get();
-        if ((m->blend != BlendMode::Opaque) != blended) continue;
+        // A see-through opaque mesh is drawn with the blended ones.
+        if ((m->blend != BlendMode::Opaque || item.alpha < 1) != blended) continue;
         if (!frustum.Intersects(item.center, item.extent)) continue;
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
@@ -145,7 +146,7 @@ void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool 
         std::stable_sort(draws_.begin(), draws_.end(),
                          [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
     } else {
-        std::sort(draws_.begin(), draws_.end(), [this](const Draw& a, const Draw& b) {
+        std::sort(draws_.begin(), draws_.end(), [](const Draw& a, const Draw& b) {
             const bool ta = Textured(*a.material), tb = Textured(*b.material);
             if (ta != tb) return ta < tb;
             if (a.shadowed != b.shadowed) return a.shadowed < b.shadowed;
@@ -184,7 +185,8 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
         Group g{i, 1, d.depth, d.last};
         while (i + g.count < draws_.size() && draws_[i + g.count].material == d.material &&
                draws_[i + g.count].mesh == d.mesh && draws_[i + g.count].first == d.first &&
-               draws_[i + g.count].shadowed == d.shadowed && draws_[i + g.count].last == d.last)
+               draws_[i + g.count].shadowed == d.shadowed && draws_[i + g.count].last == d.last &&
+               draws_[i + g.count].alpha == d.alpha)
             g.nearest = std::min(g.nearest, draws_[i + g.count++].depth);
         groups_.push_back(g);
         i += g.count;
@@ -229,8 +231,8 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
             glDisable(GL_SCISSOR_TEST);
             ++calls;
         }
-        Use(t, d.shadowed ? 1 : 0, m, view, light, textures);
-        switch (m.blend) {
+        Use(t, d.shadowed ? 1 : 0, m, view, light, textures, d.alpha);
+        switch (d.alpha < 1 ? BlendMode::Alpha : m.blend) {
             case BlendMode::Opaque:
                 glDisable(GL_BLEND);
                 glDepthMask(GL_TRUE);
@@ -279,7 +281,8 @@ size_t MeshPass::RunInstance(const ShadowRun& run) const {
 }
 
 const MeshPass::Program& MeshPass::Use(int t, int s, const Material& m, const ViewParams& view,
-                                       const LightParams& light, TextureCache& textures) {
+                                       const LightParams& light, TextureCache& textures,
+                                       float alpha) {
     const Program& p = programs_[t][s];
     p.program.Use();
     if (!prepared_[t][s]) {
@@ -291,7 +294,7 @@ const MeshPass::Program& MeshPass::Use(int t, int s, const Material& m, const Vi
         glUniform3fv(p.ambient, 1, &light.ambient[0]);
         if (s) glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, &light.shadowMatrix[0][0]);
     }
-    const Vec4 colour = m.texture && !t ? m.color * textures.Mean(m.texture) : m.color;
+    const Vec4 colour(Vec3(m.color), m.color.w * alpha);
     glUniform4fv(p.color, 1, &colour[0]);
     glUniform3fv(p.emission, 1, &m.emission[0]);
     glUniform1f(p.lit, m.lit ? 1.0f : 0.0f);
@@ -332,7 +335,7 @@ int MeshPass::DrawShadowCasters(const FrameContents& frame, const Mat4& light_vi
         if (!box.Intersects(item.center, item.extent)) continue;
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
-        draws_.push_back({m, gpu, &item.model, 0, gpu->indexCount, 0, false, false});
+        draws_.push_back({m, gpu, &item.model, 0, gpu->indexCount, 0, false, false, 1});
         const Mesh& mesh = **item.mesh;
         reach_.AddCaster(item.model, (mesh.boundsMin() + mesh.boundsMax()) * 0.5f,
                          (mesh.boundsMax() - mesh.boundsMin()) * 0.5f, map_size);

@@ -7,7 +7,6 @@
 
 #include "platform/gles/frame_contents.h"
 #include "platform/gles/gpu_cache.h"
-#include "platform/gles/quality_profile.h"
 #include "platform/gles/shader_program.h"
 #include "platform/gles/shadow_reach.h"
 #include "platform/gles/veil.h"
@@ -49,9 +48,6 @@ class MeshPass {
     int DrawShadowCasters(const FrameContents& frame, const Mat4& light_view_proj, int map_size,
                           MeshCache& meshes);
 
-    // Flat: textured materials are drawn in their texture's mean colour.
-    void SetTextureDetail(TextureDetail detail) { detail_ = detail; }
-
     size_t instancesDrawn() const { return instances_drawn_; }
     void ResetCounters() {
         instances_drawn_ = 0;
@@ -66,7 +62,8 @@ class MeshPass {
         GLsizei first, count;  // the indices drawn: the whole mesh or one cluster
         float depth;
         bool shadowed;
-        bool last;  // the renderer's drawLast
+        bool last;    // the renderer's drawLast
+        float alpha;  // below 1: an opaque mesh drawn see-through, blended (MeshItem::alpha)
     };
     // Part of a big opaque mesh that shadows can fall on, and the pixels where they can.
     struct ShadowRun {
@@ -92,9 +89,10 @@ class MeshPass {
     static void DrawRange(const GpuMesh& mesh, GLsizei first, GLsizei count, size_t instances);
     // Where a run's model matrix sits in the instance buffer: with its mesh's draw.
     size_t RunInstance(const ShadowRun& run) const;
-    // Binds program [textured][shadowed] with the view's and the material's settings.
+    // Binds program [textured][shadowed] with the view's and the material's settings, the
+    // material's alpha times `alpha`.
     const Program& Use(int textured, int shadowed, const Material& m, const ViewParams& view,
-                       const LightParams& light, TextureCache& textures);
+                       const LightParams& light, TextureCache& textures, float alpha = 1);
     bool BuildProgram(Program& p, bool textured, bool shadows, std::string& error);
     void Collect(const FrameContents& frame, const ViewParams& view, bool blended,
                  MeshCache& meshes, const LightParams& light);
@@ -120,11 +118,8 @@ class MeshPass {
     std::vector<Mat4> instances_;
     GLuint white_texture_ = 0;
     size_t instances_drawn_ = 0;
-    TextureDetail detail_ = TextureDetail::Full;
 
-    bool Textured(const Material& m) const {
-        return m.texture != nullptr && detail_ != TextureDetail::Flat;
-    }
+    static bool Textured(const Material& m) { return m.texture != nullptr; }
 };
 
 }  // namespace tr::gl

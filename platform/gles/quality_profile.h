@@ -3,13 +3,19 @@
 // particle share of each level is ParticleSystem::EmissionScale.
 //
 // Each level below High first gives up what costs most per pixel: the shadows, then the
-// texture's detail (Medium samples the nearest texel, Low draws textured meshes in their
-// texture's mean colour), and only then resolution. A lower resolution needs a scaled copy
-// to the screen, which a software rasteriser pays for in every screen pixel (about what it
-// saves even at half scale), so there the picture keeps the screen's resolution.
+// texture's filtering (Medium samples the nearest texel, Low the nearest texel of a
+// half-size copy), and only then resolution. Every level keeps each texture's picture: drawn
+// as one flat colour, a surface loses the markings that make it what it is.
+//
+// A lower resolution needs a scaled copy to the screen, which a software rasteriser pays for
+// in every screen pixel (about what it saves even at half scale), so there the picture keeps
+// the screen's resolution.
 namespace tr::gl {
 
-enum class TextureDetail { Full, Nearest, Flat };
+// For repeating textures (the tunnel): filtered; the nearest texel of the mip level a pixel
+// needs; or the nearest texel of the half-size level for every pixel, which spares the
+// rasteriser choosing a level per pixel (the cheapest read there is).
+enum class TextureDetail { Full, Nearest, Coarse };
 
 struct QualityProfile {
     float renderScale;  // of the screen's resolution; the picture is scaled up to fill it
@@ -22,7 +28,7 @@ struct QualityProfile {
     static QualityProfile For(int level, bool software) {
         switch (level <= 0 ? 0 : level >= 3 ? 3 : level) {
             case 0:
-                return {software ? 1.0f : 0.5f, 0, 0, 1.0f, TextureDetail::Flat};
+                return {software ? 1.0f : 0.5f, 0, 0, 1.0f, TextureDetail::Coarse};
             case 1:
                 return {software ? 1.0f : 0.75f, 0, 0, 1.0f, TextureDetail::Nearest};
             case 2:

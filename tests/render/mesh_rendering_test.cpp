@@ -188,6 +188,40 @@ TEST_F(MeshRendering, ShadowsFarFromTheirCastersOnScreenStillFallOnABigFloor) {
     }
 }
 
+// A camera's focus stays in sight: a green quad 20 ahead is the focus. A red quad 10 ahead
+// covers it on screen (both span 0.173 of the half-height), a blue one at x = 2.5 stands
+// beside it (from 0.46 to 1.08 of the half-width, the focus ends at 0.31), and a small
+// yellow one 2.5 ahead and 0.6 down, clear of the focus on screen, lies within the 3-unit
+// clearance of the camera. Unlit, the see-through ones show 0.3 of their colour over what
+// is behind: red over green, yellow over the black background. A red quad whose material
+// does not fade stays opaque.
+TEST_F(MeshRendering, WhatHidesTheCamerasFocusIsDrawnSeeThrough) {
+    Camera& cam = AddCamera();
+    cam.focus =
+        Ref<GameObject>(&AddQuad(Vec3(0, 0, 20), 4, Plain(Vec4(0, 1, 0, 1), false), "Focus"));
+    cam.focusClearance = 3;
+    auto red = Plain(Vec4(1, 0, 0, 1), false);
+    AddQuad(Vec3(0, 0, 10), 2, red, "Before");
+    AddQuad(Vec3(2.5f, 0, 10), 2, Plain(Vec4(0, 0, 1, 1), false), "Beside");
+    AddQuad(Vec3(0, -0.6f, 2.5f), 0.4f, Plain(Vec4(1, 1, 0, 1), false), "Near");
+    // ndc (0.77, 0) and (0, -0.416) in pixels.
+    const int beside_x = int((0.77f * 0.5f + 0.5f) * kWidth);
+    const int near_y = int((-0.416f * 0.5f + 0.5f) * kHeight);
+    Picture p = Render();
+    EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 2), Vec3(0.3f, 0.7f, 0)));
+    EXPECT_TRUE(Near(p.At(beside_x, kHeight / 2), Vec3(0, 0, 1)));
+    EXPECT_TRUE(Near(p.At(kWidth / 2, near_y), Vec3(0.3f, 0.3f, 0)));
+    red->fadeBeforeFocus = false;
+    p = Render();
+    EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 2), Vec3(1, 0, 0)));
+    // Without a focus nothing is see-through.
+    cam.focus = nullptr;
+    red->fadeBeforeFocus = true;
+    p = Render();
+    EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 2), Vec3(1, 0, 0)));
+    EXPECT_TRUE(Near(p.At(kWidth / 2, near_y), Vec3(1, 1, 0)));
+}
+
 // Detail a low level drops: a red quad drawn from Medium up hides a blue one behind it
 // only at Medium and above.
 TEST_F(MeshRendering, MeshesAskingForAHigherQualityLevelAreLeftOut) {
@@ -241,29 +275,48 @@ TEST_F(MeshRendering, QualityLevelsSetTheResolutionOfThePicture) {
     }
 }
 
-// A 2 x 2 texture of red and blue texels (mean: half red, half blue) on an unlit quad: Low
-// draws it flat in that mean, the levels above show the texels.
-TEST_F(MeshRendering, LowDrawsTexturesInTheirMeanColour) {
+// A repeating 4 x 4 texture on an unlit quad: its left half is red, its right half blue,
+// except one texel of each half's bottom row, green, whose 2 x 2 block averages with its
+// neighbours in the half-size copy. Every level shows the halves' colours; only Low reads
+// the half-size copy, so the green texel's block there is its mean.
+TEST_F(MeshRendering, EveryLevelShowsTheTexturesPicture) {
     AddCamera();
-    auto tex = std::make_shared<Texture>(2, 2);
+    auto tex = std::make_shared<Texture>(4, 4);
     tex->linear = false;
-    tex->SetPixel(0, 0, 255, 0, 0);
-    tex->SetPixel(1, 1, 255, 0, 0);
-    tex->SetPixel(1, 0, 0, 0, 255);
-    tex->SetPixel(0, 1, 0, 0, 255);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, x < 2 ? 255 : 0, 0, x < 2 ? 0 : 255);
+    tex->SetPixel(0, 0, 0, 255, 0);
+    tex->SetPixel(2, 0, 0, 255, 0);
     auto material = Plain(Vec4(1), false);
     material->texture = tex;
     AddQuad(Vec3(0, 0, 10), 8, material);
     // The quad spans 8 / (2 * 10 * tan 30) of the picture's height: 221 pixels, each texel
-    // about 110; a quarter of the way in from each side lies inside one texel.
-    const int x = kWidth / 2 - 55, y = kHeight / 2 - 55;
+    // about 55. Texel rows count from v = 0 at the quad's bottom (screen up); a point 3/8 of
+    // the way in from a side lies in the texel next to the edge, 1/8 in the edge texel.
+    const int side = 221;
+    const auto at = [&](float u, float v) {
+        return Vec2(kWidth / 2 + (u - 0.5f) * side, kHeight / 2 + (v - 0.5f) * side);
+    };
+    const Vec3 red(1, 0, 0), blue(0, 0, 1);
+    // Half green and half red or blue over a 2 x 2 block of which one texel is green.
+    const Vec3 green_red(0.75f, 0.25f, 0), green_blue(0, 0.25f, 0.75f);
     const struct {
         int quality;
-        Vec3 expected;
-    } cases[] = {{0, Vec3(0.5f, 0, 0.5f)}, {1, Vec3(1, 0, 0)}, {2, Vec3(1, 0, 0)}};
+        Vec3 red_half, blue_half, green_texel_left, green_texel_right;
+    } cases[] = {{0, red, blue, green_red, green_blue},
+                 {1, red, blue, Vec3(0, 1, 0), Vec3(0, 1, 0)},
+                 {2, red, blue, Vec3(0, 1, 0), Vec3(0, 1, 0)}};
     for (const auto& c : cases) {
         engine->settings().qualityLevel = c.quality;
-        EXPECT_TRUE(Near(Render().At(x, y), c.expected)) << c.quality;
+        const Picture p = Render();
+        const auto pixel = [&](float u, float v) {
+            const Vec2 q = at(u, v);
+            return p.At(int(q.x), int(q.y));
+        };
+        EXPECT_TRUE(Near(pixel(0.375f, 0.625f), c.red_half)) << c.quality;
+        EXPECT_TRUE(Near(pixel(0.625f, 0.625f), c.blue_half)) << c.quality;
+        EXPECT_TRUE(Near(pixel(0.125f, 0.125f), c.green_texel_left)) << c.quality;
+        EXPECT_TRUE(Near(pixel(0.625f, 0.125f), c.green_texel_right)) << c.quality;
     }
 }
 
