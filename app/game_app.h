@@ -26,8 +26,8 @@ class GameApp {
     ~GameApp();
 
     // Prepares everything up to and including the scene. False on a fatal error (message
-    // on stderr already).
-    bool Init();
+    // on stderr already). For a replay, the saved game is the one it records, in memory.
+    bool Init(const Replay* replay = nullptr);
     // One frame of `dt` seconds; starts the requested level after the scene's first frame.
     // Each run that ends prints one result line on stdout (see PrintResult).
     void Frame(float dt);
@@ -46,6 +46,8 @@ class GameApp {
     // have run. Exit code 1 when no window can be opened.
     int RunWindowed();
     // Plays a replay headless, at its level and frame times, and prints each run's result.
+    // Exit code 1 when the game's state parts from the recorded one (said once, with the
+    // frame) or the screenshot cannot be written.
     int RunReplay(const Replay& replay);
 
     // Runs that have ended (won or lost) since the start.

@@ -277,8 +277,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     if (!out.replay.empty()) {
         // The file says what was played and how fast; the input is its own.
         if (out.autoplay) return fail("--replay plays the recorded input: drop --autoplay");
-        if (!level_text.empty() || !dt_text.empty())
-            return fail("--replay takes the level and the frame time from the file");
+        if (!level_text.empty() || !dt_text.empty() || !size_text.empty())
+            return fail(
+                "--replay takes the level, the frame time and the screen size from the "
+                "file");
         if (!out.record.empty()) return fail("--replay and --record cannot go together");
         out.headless = true;
     }

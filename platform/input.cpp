@@ -95,4 +95,43 @@ void Input::Reset() {
     mouse_held_ = false;
 }
 
+InputSnapshot Input::Snapshot() const {
+    InputSnapshot s;
+    s.keys = held_;
+    s.keys_pressed = pressed_;
+    s.keys_released = released_;
+    s.pad = pad_held_;
+    s.pad_pressed = pad_pressed_;
+    s.pad_released = pad_released_;
+    s.axes = pad_axes_;
+    s.pads = pad_count_;
+    s.mouse = mouse_position_;
+    s.mouse_held = mouse_held_;
+    s.mouse_pressed = mouse_pressed_;
+    s.mouse_released = mouse_released_;
+    s.touches = touches_;
+    return s;
+}
+
+void Input::Restore(const InputSnapshot& s) {
+    held_ = keyboard_held_ = s.keys;
+    pad_holds_key_.fill(false);
+    pressed_ = s.keys_pressed;
+    released_ = s.keys_released;
+    pad_held_ = s.pad;
+    pad_pressed_ = s.pad_pressed;
+    pad_released_ = s.pad_released;
+    pad_axes_ = s.axes;
+    stick_left_ = -s.axes[0] > kStickPress;
+    stick_right_ = s.axes[0] > kStickPress;
+    stick_down_ = -s.axes[1] > kStickPress;
+    stick_up_ = s.axes[1] > kStickPress;
+    pad_count_ = std::max(0, s.pads);
+    mouse_position_ = s.mouse;
+    mouse_held_ = s.mouse_held;
+    mouse_pressed_ = s.mouse_pressed;
+    mouse_released_ = s.mouse_released;
+    touches_ = s.touches;
+}
+
 }  // namespace tr

@@ -69,6 +69,21 @@ struct Touch {
     Vec2 deltaPosition{0, 0};  // pixels moved since the previous frame
 };
 
+// Everything the game reads of one frame's input: what is held, what went down and up in
+// the frame, the pad's axes, the pointer and the touches. Replays record it and put it back
+// whole, so a key tapped within one frame, or let go and pressed again, plays back as it was.
+struct InputSnapshot {
+    static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+    static constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
+    std::array<bool, kKeys> keys{}, keys_pressed{}, keys_released{};
+    std::array<bool, kPadButtons> pad{}, pad_pressed{}, pad_released{};
+    std::array<float, static_cast<size_t>(PadAxis::Count)> axes{};
+    int pads = 0;  // gamepads connected
+    Vec2 mouse{0, 0};
+    bool mouse_held = false, mouse_pressed = false, mouse_released = false;
+    std::vector<Touch> touches;
+};
+
 class Input {
   public:
     bool GetKey(Key k) const { return held_[Index(k)]; }
@@ -103,6 +118,11 @@ class Input {
     void SetMouse(Vec2 position, bool held);
     // Drops every held key and button (e.g. when the window loses focus).
     void Reset();
+
+    InputSnapshot Snapshot() const;
+    // Makes this frame's input exactly `s` (after BeginFrame), whatever was fed before: held
+    // keys count as the keyboard's, and the stick's thresholds start afresh from its axes.
+    void Restore(const InputSnapshot& s);
 
   private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
