@@ -106,7 +106,23 @@ void GameApp::Frame(float dt) {
                 *options_.startDistance, manager.TunnelGenerator->GetMaxDistance() - 250.0f);
     }
     WatchRun();
-    if (recorder_) recorder_->AddState(RunFingerprint(*engine_));
+    if (recorder_) {
+        recorder_->AddState(RunFingerprint(*engine_));
+        if (!recorder_->error().empty() && !record_failure_said_) {
+            record_failure_said_ = true;  // the game goes on; the exit code says it
+            Log::Error(recorder_->error());
+        }
+    }
+}
+
+bool GameApp::FinishRecording() {
+    if (!recorder_) return true;
+    const bool ok = recorder_->Close();
+    if (!ok && !record_failure_said_) {
+        record_failure_said_ = true;
+        Log::Error(recorder_->error());
+    }
+    return ok;
 }
 
 void GameApp::ReplayFrame(const InputFrame& input) {

@@ -35,6 +35,9 @@ class GameApp {
     void ReplayFrame(const InputFrame& input);
     // A clean quit: saves the progress if it changed since the last save.
     void Quit();
+    // Ends the --record file: false, said in one line, when any of it could not be written
+    // (the run's exit code is then 1).
+    bool FinishRecording();
     // Saves the progress if it changed since the last save (a web page going hidden may
     // never come back).
     void SaveProgress();
@@ -79,6 +82,7 @@ class GameApp {
     int lost_in_a_row_ = 0;
     static constexpr int kSoakTries = 2;
     bool level_started_ = false;
+    bool record_failure_said_ = false;
     bool quit_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "core/game_manager.h"
@@ -190,9 +191,13 @@ SavedGame ReadSavedGame(const KeyValueStore& store) {
 
 bool ReplayWriter::Open(const std::string& path, std::optional<int> shown_level, float dt,
                         const SavedGame& saved, std::string& error) {
+    path_ = path;
+    error_.clear();
+    errno = 0;
     out_.open(path, std::ios::trunc);
     if (!out_) {
-        error = "cannot write the replay " + path;
+        error = "cannot write the replay " + path +
+                (errno ? ": " + std::string(std::strerror(errno)) : "");
         return false;
     }
     out_ << kMagic << "\nversion " << TUNNEL_VERSION << "\nlevel "
@@ -201,7 +206,16 @@ bool ReplayWriter::Open(const std::string& path, std::optional<int> shown_level,
     count_ = 0;
     last_ = InputFrame{};
     last_.dt = dt;
+    Check();
     return true;
+}
+
+void ReplayWriter::Check() {
+    if (out_.good()) return;
+    if (error_.empty())
+        error_ = "cannot write the replay " + path_ +
+                 (errno ? ": " + std::string(std::strerror(errno)) : std::string());
+    out_.close();
 }
 
 void ReplayWriter::Add(const InputFrame& f) {
@@ -245,6 +259,7 @@ void ReplayWriter::Add(const InputFrame& f) {
         out_ << n << " released mouse " << (f.mouse_released ? "yes" : "no") << "\n";
     last_ = f;
     last_.touches.clear();
+    Check();
 }
 
 void ReplayWriter::AddState(uint64_t fingerprint) {
@@ -252,6 +267,7 @@ void ReplayWriter::AddState(uint64_t fingerprint) {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fingerprint));
     out_ << count_ - 1 << " state " << hex << "\n";
+    Check();
 }
 
 const InputFrame& ReplayCursor::Next() {
@@ -270,10 +286,17 @@ const InputFrame& ReplayCursor::Next() {
     return current_;
 }
 
-void ReplayWriter::Close() {
-    if (!out_.is_open()) return;
-    out_ << "end " << count_ << "\n";
-    out_.close();
+bool ReplayWriter::Close() {
+    if (out_.is_open()) {
+        out_ << "end " << count_ << "\n";
+        out_.flush();
+        Check();
+        if (out_.is_open()) {
+            out_.close();
+            Check();
+        }
+    }
+    return error_.empty();
 }
 
 std::optional<Replay> LoadReplay(const std::string& path, std::string& error) {

@@ -108,6 +108,8 @@ class ReplayCursor {
 };
 
 // Writes a replay as the frames come; the end line goes in at Close (or destruction).
+// Every write is checked: once one fails (a full disk) nothing more is written and error()
+// says why; Close reports it too.
 class ReplayWriter {
   public:
     ~ReplayWriter() { Close(); }
@@ -117,10 +119,17 @@ class ReplayWriter {
     void Add(const InputFrame& frame);
     // The game's state after the frame added last.
     void AddState(uint64_t fingerprint);
-    void Close();
+    // Writes the end line and closes the file: false when any of the replay was not written.
+    bool Close();
+    // Why the replay could not be written, or empty.
+    const std::string& error() const { return error_; }
 
   private:
+    // Notes the first write that failed and stops writing.
+    void Check();
+
     std::ofstream out_;
+    std::string path_, error_;
     long count_ = 0;
     InputFrame last_;
 };

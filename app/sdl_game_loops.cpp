@@ -64,7 +64,7 @@ int GameApp::RunHeadless() {
         Frame(options_.dt);
     }
     if (in_run_) PrintResult("unfinished", run_rings_);
-    int code = 0;
+    int code = FinishRecording() ? 0 : 1;
     if (!options_.screenshot.empty()) {
         if (!rendering) {
             Log::Error("cannot write the screenshot " + options_.screenshot +
@@ -159,13 +159,14 @@ int GameApp::RunWindowed() {
             if (frame == 0 || asked) engine_->renderer()->Render(engine_->scene());
             if (!WriteScreenshot(front_end, options_.screenshot)) {
                 Quit();
+                FinishRecording();
                 return 1;
             }
         }
         front_end.Present();
     }
     Quit();
-    return 0;
+    return FinishRecording() ? 0 : 1;
 }
 
 }  // namespace tr
