@@ -18,7 +18,7 @@ namespace tr {
 
 namespace {
 
-// SIGINT or SIGTERM: said once in the log, then the run ends like a quit.
+// SIGINT, SIGTERM or SIGHUP: said once in the log, then the run ends like a quit.
 bool StopRequested() {
     static bool said = false;
     const int signal = QuitSignal();
