@@ -185,6 +185,7 @@ void GameApp::Quit() {
     if (quit_ || !engine_) return;
     quit_ = true;
     SaveProgress();
+    engine_->store().WritePending();  // what a locked file or a full disk kept back
 }
 
 void GameApp::SaveProgress() {

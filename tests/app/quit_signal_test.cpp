@@ -18,6 +18,7 @@
 #include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/sqlite_store.h"
+#include "tests/support/child_process.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/gl_required.h"
 #include "tests/support/test_dir.h"
@@ -28,24 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream f(p);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-// Waits for the child's exit; false (after SIGKILL) if it has not ended within `limit`.
-bool WaitForExit(pid_t child, int& status, std::chrono::seconds limit) {
-    const auto until = Clock::now() + limit;
-    while (Clock::now() < until) {
-        if (::waitpid(child, &status, WNOHANG) == child) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    return false;
-}
+using test::Slurp;
+using test::WaitForExit;
 
 class QuitSignal : public test::TestDirFixture {
   protected:

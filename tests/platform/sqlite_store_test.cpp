@@ -281,26 +281,135 @@ TEST_F(SqliteStoreTest, StoredValuesThatAreNotInt32ReadAsAbsentWithOneWarningEac
     EXPECT_EQ(s.GetInt("text"), 4) << "a save replaces the odd value";
 }
 
-// Two games on one data directory: a read in one must not keep the other from saving.
-TEST_F(SqliteStoreTest, TwoGamesSharingTheFileBothSave) {
+// Two games on one data directory: the first is the saved game's one writer; the second
+// reads it and keeps its own writes in memory, with one warning, so neither overwrites the
+// other's progress. A read in the second must not keep the first from saving.
+TEST_F(SqliteStoreTest, TwoGamesSharingTheFileHaveOneWriter) {
     SqliteStore first(path);
     first.SetInt("Rings", 1);
     ASSERT_TRUE(first.HasKey("Rings"));
-    EXPECT_EQ(first.GetInt("Rings"), 1);
+    EXPECT_EQ(first.access(), StoreAccess::Saving);
 
-    SqliteStore second(path);
     {
-        StoreBatch b(second);
-        second.SetInt("Rings", 2);
-        second.SetInt("BestRound", 4);
+        SqliteStore second(path);
+        EXPECT_EQ(second.access(), StoreAccess::AnotherGame);
+        EXPECT_FALSE(second.persistent());
+        EXPECT_EQ(second.GetInt("Rings"), 1) << "the second game reads the saved game";
+        {
+            StoreBatch b(second);
+            second.SetInt("Rings", 2);
+            second.SetInt("BestRound", 4);
+        }
+        EXPECT_EQ(second.GetInt("Rings"), 2) << "and plays on with its own";
+        EXPECT_EQ(log.Count("warning:"), 1);
+        EXPECT_EQ(log.Count("another game is using the saved game in " + path), 1);
+        first.SetInt("SoundOn", 0);  // while the second has read
+        EXPECT_EQ(second.GetInt("SoundOn", -1), 0);
     }
-    first.SetInt("SoundOn", 0);
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_EQ(log.Count("warning:"), 1) << log.lines.back();
 
-    SqliteStore third(path);
-    EXPECT_EQ(third.GetInt("Rings"), 2);
-    EXPECT_EQ(third.GetInt("BestRound"), 4);
-    EXPECT_EQ(third.GetInt("SoundOn", -1), 0);
+    // The file holds the first game's writes only.
+    SqliteStore reader(path);
+    EXPECT_EQ(reader.GetInt("Rings"), 1);
+    EXPECT_FALSE(reader.HasKey("BestRound"));
+    EXPECT_EQ(reader.GetInt("SoundOn", -1), 0);
+}
+
+// The writer's lock holds across processes and goes with its process, however it ends
+// (here killed): the next game writes.
+TEST_F(SqliteStoreTest, WriterLockGoesWithTheWriter) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        Log::SetQuiet(true);
+        SqliteStore holder(path);
+        const char byte = holder.access() == StoreAccess::Saving ? 'w' : 'r';
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
+        ::pause();  // the parent's kill lands here
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(byte, 'w');
+    {
+        SqliteStore meanwhile(path);
+        EXPECT_EQ(meanwhile.access(), StoreAccess::AnotherGame);
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    SqliteStore after(path);
+    EXPECT_EQ(after.access(), StoreAccess::Saving);
+    EXPECT_EQ(log.Count("warning:"), 1);
+}
+
+// Another program holds the file's write lock for longer than a save waits: the saves made
+// meanwhile are kept, with one warning, and written at the next chance (a later save, or the
+// quit), and until then they read back.
+TEST_F(SqliteStoreTest, SaveThatFindsTheFileLockedIsWrittenAtTheNextChance) {
+    for (const bool at_quit : {false, true}) {
+        fs::remove(path);
+        log.lines.clear();
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        auto stored = [&](const char* key) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(other, "SELECT value FROM kv WHERE key = ?1", -1, &st, nullptr);
+            sqlite3_bind_text(st, 1, key, -1, SQLITE_TRANSIENT);
+            const int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+            sqlite3_finalize(st);
+            return v;
+        };
+        {
+            SqliteStore s(path);
+            s.SetInt("Rings", 1);
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            for (const int rings : {5, 6}) {  // two wins while it is locked
+                StoreBatch b(s);
+                s.SetInt("Rings", rings);
+                s.SetInt("BestRound", rings - 4);
+            }
+            EXPECT_EQ(s.GetInt("Rings"), 6);
+            EXPECT_TRUE(s.hasPending());
+            EXPECT_EQ(log.Count("warning:"), 1);
+            EXPECT_EQ(log.Count("database is locked"), 1);
+            ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+            EXPECT_EQ(stored("Rings"), 1) << "nothing reached the file while it was locked";
+            if (at_quit) {
+                s.WritePending();
+            } else {
+                s.SetInt("SoundOn", 0);
+                EXPECT_EQ(stored("SoundOn"), 0);
+            }
+            EXPECT_FALSE(s.hasPending());
+            EXPECT_EQ(stored("Rings"), 6);
+            EXPECT_EQ(stored("BestRound"), 2);
+            EXPECT_EQ(log.Count("saved the progress that was waiting"), 1);
+            EXPECT_EQ(log.Count("warning:"), 1);
+        }
+        sqlite3_close(other);
+    }
+}
+
+// The quit is the last chance: a store closed with writes waiting writes them.
+TEST_F(SqliteStoreTest, WritesWaitingAreWrittenWhenTheStoreCloses) {
+    sqlite3* other = nullptr;
+    {
+        SqliteStore s(path);
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        s.SetInt("Rings", 9);
+        ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    }
+    SqliteStore s(path);
+    EXPECT_EQ(s.GetInt("Rings"), 9);
 }
 
 }  // namespace
