@@ -32,6 +32,43 @@ class SqliteStoreTest : public ::testing::Test {
     test::LogCapture log;
 };
 
+// Runs `body` in a child process, which sends one byte (`Tell`) when it has reached the
+// moment the parent waits for; the parent reads it (`Heard`) and then kills the child.
+struct SignallingChild {
+    pid_t pid = -1;
+    int ready[2] = {-1, -1};
+
+    explicit SignallingChild(const std::function<void(SignallingChild&)>& body) {
+        if (::pipe(ready) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(ready[0]);
+            Log::SetQuiet(true);
+            body(*this);
+            ::pause();  // the parent's kill lands here
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+    }
+    void Tell(char byte) {
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
+    }
+    // The byte the child sent, or 0 if it ended without one.
+    char Heard() {
+        char byte = 0;
+        if (::read(ready[0], &byte, 1) != 1) byte = 0;
+        ::close(ready[0]);
+        return byte;
+    }
+    // Kills the child; true if the kill is what ended it.
+    bool Kill() {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFSIGNALED(status);
+    }
+};
+
 TEST_F(SqliteStoreTest, ValuesSurviveReopeningAndKeysAreNeverSql) {
     const std::string nasty = "x'); DROP TABLE kv; --";
     {
@@ -69,37 +106,24 @@ TEST_F(SqliteStoreTest, KilledMidSaveLeavesAConsistentDatabase) {
         if (attempt >= 2000) break;
         // Where the child signals: before key `at`, or (at == kKeys) just before the commit.
         const int at = attempt % (kKeys + 1);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            Log::SetQuiet(true);
+        SignallingChild child([&](SignallingChild& self) {
             SqliteStore s(path);
             const int next = s.GetInt(key(0)) + 1;
             s.BeginBatch();
             for (int k = 0; k <= kKeys; ++k) {
                 if (k == at) {
-                    const char byte = 'x';
-                    if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
+                    self.Tell('x');
                     if (at < kKeys) ::pause();  // the parent's kill lands here
                 }
                 if (k < kKeys) s.SetInt(key(k), next);
             }
             s.CommitBatch();
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        char byte = 0;
-        const bool signalled = ::read(ready[0], &byte, 1) == 1;
-        ::kill(child, SIGKILL);
-        ::close(ready[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        });
+        ASSERT_GE(child.pid, 0);
+        const bool signalled = child.Heard() == 'x';
+        const bool killed = child.Kill();
         ASSERT_TRUE(signalled) << "the child never reached its save";
-        ASSERT_TRUE(WIFSIGNALED(status)) << "attempt " << attempt;
+        ASSERT_TRUE(killed) << "attempt " << attempt;
 
         SqliteStore s(path);
         ASSERT_TRUE(s.persistent());
@@ -318,32 +342,18 @@ TEST_F(SqliteStoreTest, TwoGamesSharingTheFileHaveOneWriter) {
 // The writer's lock holds across processes and goes with its process, however it ends
 // (here killed): the next game writes.
 TEST_F(SqliteStoreTest, WriterLockGoesWithTheWriter) {
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(ready[0]);
-        Log::SetQuiet(true);
+    SignallingChild child([&](SignallingChild& self) {
         SqliteStore holder(path);
-        const char byte = holder.access() == StoreAccess::Saving ? 'w' : 'r';
-        if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
-        ::pause();  // the parent's kill lands here
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
-    EXPECT_EQ(byte, 'w');
+        self.Tell(holder.access() == StoreAccess::Saving ? 'w' : 'r');
+        ::pause();
+    });
+    ASSERT_GE(child.pid, 0);
+    EXPECT_EQ(child.Heard(), 'w');
     {
         SqliteStore meanwhile(path);
         EXPECT_EQ(meanwhile.access(), StoreAccess::AnotherGame);
     }
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(child.Kill());
     SqliteStore after(path);
     EXPECT_EQ(after.access(), StoreAccess::Saving);
     EXPECT_EQ(log.Count("warning:"), 1);
