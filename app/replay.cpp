@@ -74,10 +74,13 @@ bool ReadWhole(const std::string& word, long lo, long hi, long& value) {
 
 bool ReadInt32(const std::string& word, int32_t& value) {
     const bool negative = !word.empty() && word[0] == '-';
-    long magnitude = 0;
-    if (!ReadWhole(negative ? word.substr(1) : word, 0, 2147483648L, magnitude)) return false;
-    if (!negative && magnitude > 2147483647L) return false;
-    value = static_cast<int32_t>(negative ? -magnitude : magnitude);
+    const std::string digits = negative ? word.substr(1) : word;
+    if (digits.empty() || digits.size() > 10) return false;
+    for (const char c : digits)
+        if (c < '0' || c > '9') return false;
+    const long long v = std::strtoll(word.c_str(), nullptr, 10);
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    value = static_cast<int32_t>(v);
     return true;
 }
 
