@@ -179,6 +179,7 @@ int RunFuzz(GameApp& app, uint64_t seed) {
                          static_cast<unsigned long long>(seed), frame, broken.c_str(),
                          static_cast<unsigned long long>(seed), frame + 1);
             app.Quit();
+            app.FinishRecording();
             return 1;
         }
     }
@@ -194,7 +195,7 @@ int RunFuzz(GameApp& app, uint64_t seed) {
                 screens.hud, screens.paused);
     std::fflush(stdout);
     app.Quit();
-    return 0;
+    return app.FinishRecording() ? 0 : 1;
 }
 
 }  // namespace tr

@@ -7,6 +7,7 @@
 #include "app/autopilot.h"
 #include "app/device_backends.h"
 #include "app/replay.h"
+#include "app/run_fingerprint.h"
 #include "content/game_scene.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
@@ -14,8 +15,8 @@
 #include "platform/log.h"
 #include "platform/openal_sound_device.h"
 #include "runner/player_controller.h"
-#include "track/tunnel_generator.h"
 #include "track/level.h"
+#include "track/tunnel_generator.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
@@ -43,7 +44,7 @@ GameApp::~GameApp() {
     Log::CloseFile();
 }
 
-bool GameApp::Init() {
+bool GameApp::Init(const Replay* replay) {
     data_dir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(data_dir_, ec);
@@ -53,7 +54,15 @@ bool GameApp::Init() {
     if (!have_dir) Log::Warning("cannot create the data directory " + data_dir_);
 
     engine_ = std::make_unique<Engine>();
-    engine_->SetStore(MakeProgressStore(data_dir_));
+    if (replay) {
+        // A replay starts from the saved game its run started from, and plays in memory: the
+        // player's own saved game is neither read nor changed.
+        auto store = std::make_unique<MemoryStore>();
+        for (const auto& [key, value] : replay->saved) store->SetInt(key, value);
+        engine_->SetStore(std::move(store));
+    } else {
+        engine_->SetStore(MakeProgressStore(data_dir_));
+    }
     engine_->SetAnalytics(MakeAnalytics(data_dir_));
     // OpenAL Soft, or silence after one warning when no audio device opens.
     engine_->SetSoundDevice(OpenAlSoundDevice::CreateOrNull());
@@ -68,7 +77,8 @@ bool GameApp::Init() {
     if (!options_.record.empty()) {
         recorder_ = std::make_unique<ReplayWriter>();
         std::string error;
-        if (!recorder_->Open(options_.record, options_.level, options_.dt, error)) {
+        if (!recorder_->Open(options_.record, options_.level, options_.dt,
+                             ReadSavedGame(engine_->store()), error)) {
             Log::Error(error);
             return false;
         }
@@ -79,7 +89,7 @@ bool GameApp::Init() {
 void GameApp::Frame(float dt) {
     if (autopilot_) autopilot_->Feed(*engine_);  // over whatever the keyboard gave
     if (recorder_) {
-        InputFrame input = InputFrame::From(engine_->input());
+        InputFrame input = InputFrame::From(engine_->input(), engine_->screen());
         input.dt = std::min(dt, Time::kMaxFrame);  // what the engine will play
         recorder_->Add(input);
     }
@@ -96,11 +106,29 @@ void GameApp::Frame(float dt) {
                 *options_.startDistance, manager.TunnelGenerator->GetMaxDistance() - 250.0f);
     }
     WatchRun();
+    if (recorder_) {
+        recorder_->AddState(RunFingerprint(*engine_));
+        if (!recorder_->error().empty() && !record_failure_said_) {
+            record_failure_said_ = true;  // the game goes on; the exit code says it
+            Log::Error(recorder_->error());
+        }
+    }
+}
+
+bool GameApp::FinishRecording() {
+    if (!recorder_) return true;
+    const bool ok = recorder_->Close();
+    if (!ok && !record_failure_said_) {
+        record_failure_said_ = true;
+        Log::Error(recorder_->error());
+    }
+    return ok;
 }
 
 void GameApp::ReplayFrame(const InputFrame& input) {
     engine_->input().BeginFrame();
     input.ApplyTo(engine_->input());
+    engine_->screen() = input.screen;
     Frame(input.dt);
 }
 
@@ -157,6 +185,7 @@ void GameApp::Quit() {
     if (quit_ || !engine_) return;
     quit_ = true;
     SaveProgress();
+    engine_->store().WritePending();  // what a locked file or a full disk kept back
 }
 
 void GameApp::SaveProgress() {

@@ -26,8 +26,8 @@ class GameApp {
     ~GameApp();
 
     // Prepares everything up to and including the scene. False on a fatal error (message
-    // on stderr already).
-    bool Init();
+    // on stderr already). For a replay, the saved game is the one it records, in memory.
+    bool Init(const Replay* replay = nullptr);
     // One frame of `dt` seconds; starts the requested level after the scene's first frame.
     // Each run that ends prints one result line on stdout (see PrintResult).
     void Frame(float dt);
@@ -35,6 +35,9 @@ class GameApp {
     void ReplayFrame(const InputFrame& input);
     // A clean quit: saves the progress if it changed since the last save.
     void Quit();
+    // Ends the --record file: false, said in one line, when any of it could not be written
+    // (the run's exit code is then 1).
+    bool FinishRecording();
     // Saves the progress if it changed since the last save (a web page going hidden may
     // never come back).
     void SaveProgress();
@@ -46,6 +49,8 @@ class GameApp {
     // have run. Exit code 1 when no window can be opened.
     int RunWindowed();
     // Plays a replay headless, at its level and frame times, and prints each run's result.
+    // Exit code 1 when the game's state parts from the recorded one (said once, with the
+    // frame) or the screenshot cannot be written.
     int RunReplay(const Replay& replay);
 
     // Runs that have ended (won or lost) since the start.
@@ -77,6 +82,7 @@ class GameApp {
     int lost_in_a_row_ = 0;
     static constexpr int kSoakTries = 2;
     bool level_started_ = false;
+    bool record_failure_said_ = false;
     bool quit_ = false;
 };
 

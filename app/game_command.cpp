@@ -49,7 +49,7 @@ int RunGameCommand(const Options& options) {
     CatchQuitSignals();
     if (options.fuzz) return RunFuzzCommand(options);
     GameApp app(options);
-    if (!app.Init()) return 1;
+    if (!app.Init(replay ? &*replay : nullptr)) return 1;
     if (replay) return app.RunReplay(*replay);
     return options.headless ? app.RunHeadless() : app.RunWindowed();
 }

@@ -1,5 +1,8 @@
 #include "app/options.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
@@ -11,9 +14,7 @@
 #include <filesystem>
 #include <limits>
 #include <ostream>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <utility>
 
 namespace tr {
 
@@ -57,15 +58,25 @@ std::string ParseSize(const std::string& text, int& w, int& h) {
     return "";
 }
 
+// A number written in decimal, the whole text; strtod alone would also take leading spaces
+// and hexadecimal ("0x10" is 16).
+bool ParseDecimal(const std::string& text, double& value) {
+    const size_t digits = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) ||
+        text.compare(digits, 2, "0x") == 0 || text.compare(digits, 2, "0X") == 0)
+        return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return *end == '\0';
+}
+
 // The fixed frame time: the engine clamps frames at 0.1 s, and under a millisecond nothing
 // would move on screen.
 std::string ParseFrameTime(const std::string& text, float& dt) {
     constexpr double kMin = 0.001, kMax = 0.1;
     const std::string range = "from 0.001 to 0.1 seconds, got '" + text + "'";
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end || std::isspace(static_cast<unsigned char>(text[0])))
-        return "expected a number of seconds " + range;
+    double v = 0;
+    if (!ParseDecimal(text, v)) return "expected a number of seconds " + range;
     if (!(v >= kMin && v <= kMax)) return "must be " + range;
     dt = static_cast<float>(v);
     return "";
@@ -90,6 +101,24 @@ std::string CheckScreenshotPath(const std::string& path) {
     ::close(fd);
     if (!existed) ::unlink(path.c_str());
     return "";
+}
+
+// What an option of this type name takes, for the line refusing an empty value.
+std::string ValueWanted(const std::string& type_name) {
+    static const std::pair<const char*, const char*> kWanted[] = {
+        {"INT", "a whole number"},
+        {"SEED", "a whole number"},
+        {"SECONDS", "a number of seconds"},
+        {"UNITS", "a distance from 0 to 1000000"},
+        {"FILE", "a file name"},
+        {"DIR", "a directory"},
+        {"WxH", "WxH, e.g. 720x1280"},
+        {"CODE", "a language code such as en or de"},
+        {"NAME", "desktop, android or ios"},
+    };
+    for (const auto& [name, wanted] : kWanted)
+        if (type_name == name) return wanted;
+    return "a value";
 }
 
 // A language code such as "en", "de" or "pt-BR".
@@ -152,9 +181,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
         ->type_name("FILE");
     app.add_option("--size", size_text, "window or offscreen size (default 720x1280)")
         ->type_name("WxH");
-    CLI::Option* data_dir = app.add_option("--data-dir", out.dataDir,
-                                           "where progress.db, analytics.jsonl and the log go")
-                               ->type_name("DIR");
+    app.add_option("--data-dir", out.dataDir, "where progress.db, analytics.jsonl and the log go")
+        ->type_name("DIR");
     app.add_option("--language", out.language, "override the system language (e.g. en, de)")
         ->type_name("CODE");
     app.add_option("--platform", platform_text, "desktop | android | ios")->type_name("NAME");
@@ -194,6 +222,13 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
         return 2;
     };
 
+    // An empty value ('--frames ""') is a mistake, never a request for the default.
+    for (const CLI::App* scope : std::array<const CLI::App*, 2>{&app, course})
+        for (const CLI::Option* o : scope->get_options())
+            if (o->get_items_expected_max() == 1 && o->count() == 1 && o->results()[0].empty())
+                return fail(o->get_name() + ": expected " + ValueWanted(o->get_type_name()) +
+                            ", got an empty value");
+
     out.course = course->parsed();
     if (out.course) {
         if (!level_text.empty() && !course_level.empty())
@@ -226,10 +261,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     }
     if (start_distance->count() > 0) {
         // Where a picture of the course is taken: the finish of the longest track is 16000.
-        char* end = nullptr;
-        const double d = std::strtod(start_text.c_str(), &end);
-        if (start_text.empty() || *end || std::isspace(static_cast<unsigned char>(start_text[0])) ||
-            !(d >= 0 && d <= 1e6))
+        double d = 0;
+        if (!ParseDecimal(start_text, d) || !(d >= 0 && d <= 1e6))
             return fail("--start-distance: expected a distance from 0 to 1000000, got '" +
                         start_text + "'");
         if (!out.headless || level_text.empty() || out.course)
@@ -244,8 +277,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     if (!out.replay.empty()) {
         // The file says what was played and how fast; the input is its own.
         if (out.autoplay) return fail("--replay plays the recorded input: drop --autoplay");
-        if (!level_text.empty() || !dt_text.empty())
-            return fail("--replay takes the level and the frame time from the file");
+        if (!level_text.empty() || !dt_text.empty() || !size_text.empty())
+            return fail(
+                "--replay takes the level, the frame time and the screen size from the "
+                "file");
         if (!out.record.empty()) return fail("--replay and --record cannot go together");
         out.headless = true;
     }
@@ -279,8 +314,6 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
             return fail("--language: expected a language code such as en or de, got '" +
                         out.language + "'");
     }
-    if (data_dir->count() > 0 && out.dataDir.empty())
-        return fail("--data-dir: expected a directory, got an empty name");
     if (!out.dataDir.empty()) {
         std::error_code ec;
         if (std::filesystem::exists(out.dataDir, ec) &&

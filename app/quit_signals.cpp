@@ -18,6 +18,7 @@ void CatchQuitSignals() {
     action.sa_flags = SA_RESETHAND;  // the second one takes the default: the program ends
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);  // the terminal closed, or a logout
 }
 
 int QuitSignal() { return quit_signal; }
@@ -28,6 +29,8 @@ const char* QuitSignalName(int signal) {
             return "SIGINT";
         case SIGTERM:
             return "SIGTERM";
+        case SIGHUP:
+            return "SIGHUP";
         default:
             return "a signal";
     }

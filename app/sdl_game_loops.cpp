@@ -4,10 +4,12 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
 #include "app/game_app.h"
 #include "app/quit_signals.h"
 #include "app/replay.h"
+#include "app/run_fingerprint.h"
 #include "app/sdl_front_end.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -16,7 +18,7 @@ namespace tr {
 
 namespace {
 
-// SIGINT or SIGTERM: said once in the log, then the run ends like a quit.
+// SIGINT, SIGTERM or SIGHUP: said once in the log, then the run ends like a quit.
 bool StopRequested() {
     static bool said = false;
     const int signal = QuitSignal();
@@ -62,7 +64,7 @@ int GameApp::RunHeadless() {
         Frame(options_.dt);
     }
     if (in_run_) PrintResult("unfinished", run_rings_);
-    int code = 0;
+    int code = FinishRecording() ? 0 : 1;
     if (!options_.screenshot.empty()) {
         if (!rendering) {
             Log::Error("cannot write the screenshot " + options_.screenshot +
@@ -89,18 +91,30 @@ int GameApp::RunReplay(const Replay& replay) {
     options_.dt = replay.dt;
     std::string error;
     SdlFrontEnd front_end(*engine_);
-    // Pictures only when one is asked for: the outcome does not depend on them.
-    if (!options_.screenshot.empty() &&
-        !front_end.Open({true, options_.width, options_.height}, error)) {
+    // Pictures only when one is asked for: the outcome does not depend on them. They are
+    // drawn at the size the run began on.
+    const Screen first = replay.changes.empty() || replay.changes[0].frame != 0
+                             ? Screen{}
+                             : replay.changes[0].input.screen;
+    if (!options_.screenshot.empty() && !front_end.Open({true, first.width, first.height}, error)) {
         Log::Error("cannot write the screenshot " + options_.screenshot + ": " + error);
         return 1;
     }
     ReplayCursor cursor(replay);
     const long frames = std::min(replay.length, options_.frames.value_or(replay.length));
-    for (long i = 0; i < frames && !Stopping(); ++i) ReplayFrame(cursor.Next());
+    bool parted = false;
+    for (long i = 0; i < frames && !Stopping(); ++i) {
+        ReplayFrame(cursor.Next());
+        const std::optional<uint64_t> recorded = cursor.recordedState();
+        if (!parted && recorded && *recorded != RunFingerprint(*engine_)) {
+            parted = true;
+            Log::Error("the replay went differently from its recording at frame " +
+                       std::to_string(i));
+        }
+    }
     if (in_run_) PrintResult("unfinished", run_rings_);
     std::printf("replay frames=%ld runs=%ld\n", frame_, runs_ended_);
-    int code = 0;
+    int code = parted ? 1 : 0;
     if (!options_.screenshot.empty() && !WriteScreenshot(front_end, options_.screenshot)) code = 1;
     Quit();
     return code;
@@ -124,7 +138,13 @@ int GameApp::RunWindowed() {
         const bool asked = req.quit || Stopping();
         quit = asked;
         if (!quit) {
-            const auto now = Clock::now();
+            auto now = Clock::now();
+            // A frame under a millisecond is waited out, so a recording can hold its time.
+            const auto shortest = std::chrono::duration<float>(kShortestFrame);
+            if (now - last < shortest) {
+                std::this_thread::sleep_for(shortest - (now - last));
+                now = Clock::now();
+            }
             Frame(std::chrono::duration<float>(now - last).count());
             last = now;
             ++frame;
@@ -139,13 +159,14 @@ int GameApp::RunWindowed() {
             if (frame == 0 || asked) engine_->renderer()->Render(engine_->scene());
             if (!WriteScreenshot(front_end, options_.screenshot)) {
                 Quit();
+                FinishRecording();
                 return 1;
             }
         }
         front_end.Present();
     }
     Quit();
-    return 0;
+    return FinishRecording() ? 0 : 1;
 }
 
 }  // namespace tr

@@ -5,20 +5,20 @@
 namespace tr {
 
 void Input::BeginFrame() {
-    pressed_.fill(false);
-    released_.fill(false);
-    pad_pressed_.fill(false);
-    pad_released_.fill(false);
-    touches_.clear();
-    mouse_pressed_ = false;
+    now_.keys_pressed.fill(false);
+    now_.keys_released.fill(false);
+    now_.pad_pressed.fill(false);
+    now_.pad_released.fill(false);
+    now_.touches.clear();
+    now_.mouse_pressed = now_.mouse_released = false;
 }
 
 void Input::UpdateKey(Key k) {
     const size_t i = Index(k);
     const bool down = keyboard_held_[i] || pad_holds_key_[i];
-    if (down && !held_[i]) pressed_[i] = true;
-    if (!down && held_[i]) released_[i] = true;
-    held_[i] = down;
+    if (down && !now_.keys[i]) now_.keys_pressed[i] = true;
+    if (!down && now_.keys[i]) now_.keys_released[i] = true;
+    now_.keys[i] = down;
 }
 
 void Input::SetKey(Key k, bool down) {
@@ -27,21 +27,21 @@ void Input::SetKey(Key k, bool down) {
 }
 
 void Input::SetPadConnected(int count) {
-    pad_count_ = std::max(0, count);
-    if (pad_count_ == 0) ReleasePad();
+    now_.pads = std::max(0, count);
+    if (now_.pads == 0) ReleasePad();
 }
 
 void Input::SetPadButton(PadButton b, bool down) {
     const size_t i = PadIndex(b);
-    if (down && !pad_held_[i]) pad_pressed_[i] = true;
-    if (!down && pad_held_[i]) pad_released_[i] = true;
-    pad_held_[i] = down;
+    if (down && !now_.pad[i]) now_.pad_pressed[i] = true;
+    if (!down && now_.pad[i]) now_.pad_released[i] = true;
+    now_.pad[i] = down;
     UpdatePadArrows();
 }
 
 void Input::SetPadAxis(PadAxis a, float value) {
     const float v = std::clamp(value, -1.0f, 1.0f);
-    pad_axes_[static_cast<size_t>(a)] = v;
+    now_.axes[static_cast<size_t>(a)] = v;
     auto hysteresis = [](bool& on, float amount) {
         on = on ? amount > kStickRelease : amount > kStickPress;
     };
@@ -56,14 +56,15 @@ void Input::SetPadAxis(PadAxis a, float value) {
 }
 
 void Input::UpdatePadArrows() {
+    const auto& pad = now_.pad;
     const struct {
         Key key;
         bool held;
     } arrows[] = {
-        {Key::Left, pad_held_[PadIndex(PadButton::DpadLeft)] || stick_left_},
-        {Key::Right, pad_held_[PadIndex(PadButton::DpadRight)] || stick_right_},
-        {Key::Up, pad_held_[PadIndex(PadButton::DpadUp)] || stick_up_},
-        {Key::Down, pad_held_[PadIndex(PadButton::DpadDown)] || stick_down_},
+        {Key::Left, pad[PadIndex(PadButton::DpadLeft)] || stick_left_},
+        {Key::Right, pad[PadIndex(PadButton::DpadRight)] || stick_right_},
+        {Key::Up, pad[PadIndex(PadButton::DpadUp)] || stick_up_},
+        {Key::Down, pad[PadIndex(PadButton::DpadDown)] || stick_down_},
     };
     for (const auto& a : arrows) {
         pad_holds_key_[Index(a.key)] = a.held;
@@ -73,25 +74,37 @@ void Input::UpdatePadArrows() {
 
 void Input::ReleasePad() {
     for (size_t i = 0; i < kPadButtons; ++i)
-        if (pad_held_[i]) SetPadButton(static_cast<PadButton>(i), false);
-    for (size_t i = 0; i < kPadAxes; ++i) SetPadAxis(static_cast<PadAxis>(i), 0);
+        if (now_.pad[i]) SetPadButton(static_cast<PadButton>(i), false);
+    for (size_t i = 0; i < now_.axes.size(); ++i) SetPadAxis(static_cast<PadAxis>(i), 0);
 }
 
 void Input::SetMouse(Vec2 position, bool held) {
-    mouse_position_ = position;
-    if (held && !mouse_held_) mouse_pressed_ = true;
-    mouse_held_ = held;
+    now_.mouse = position;
+    if (held && !now_.mouse_held) now_.mouse_pressed = true;
+    if (!held && now_.mouse_held) now_.mouse_released = true;
+    now_.mouse_held = held;
 }
 
 void Input::Reset() {
-    held_.fill(false);
+    now_.keys.fill(false);
     keyboard_held_.fill(false);
     pad_holds_key_.fill(false);
-    pad_held_.fill(false);
-    pad_axes_.fill(0);
+    now_.pad.fill(false);
+    now_.axes.fill(0);
     stick_left_ = stick_right_ = stick_up_ = stick_down_ = false;
-    touches_.clear();
-    mouse_held_ = false;
+    now_.touches.clear();
+    now_.mouse_held = false;
+}
+
+void Input::Restore(const InputSnapshot& s) {
+    now_ = s;
+    now_.pads = std::max(0, s.pads);
+    keyboard_held_ = s.keys;
+    pad_holds_key_.fill(false);
+    stick_left_ = -s.axes[0] > kStickPress;
+    stick_right_ = s.axes[0] > kStickPress;
+    stick_down_ = -s.axes[1] > kStickPress;
+    stick_up_ = s.axes[1] > kStickPress;
 }
 
 }  // namespace tr

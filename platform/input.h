@@ -69,25 +69,41 @@ struct Touch {
     Vec2 deltaPosition{0, 0};  // pixels moved since the previous frame
 };
 
+// Everything the game reads of one frame's input: what is held, what went down and up in
+// the frame, the pad's axes, the pointer and the touches. Replays record it and put it back
+// whole, so a key tapped within one frame, or let go and pressed again, plays back as it was.
+struct InputSnapshot {
+    static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+    static constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
+    std::array<bool, kKeys> keys{}, keys_pressed{}, keys_released{};
+    std::array<bool, kPadButtons> pad{}, pad_pressed{}, pad_released{};
+    std::array<float, static_cast<size_t>(PadAxis::Count)> axes{};
+    int pads = 0;  // gamepads connected
+    Vec2 mouse{0, 0};
+    bool mouse_held = false, mouse_pressed = false, mouse_released = false;
+    std::vector<Touch> touches;
+};
+
 class Input {
   public:
-    bool GetKey(Key k) const { return held_[Index(k)]; }
-    bool GetKeyDown(Key k) const { return pressed_[Index(k)]; }
-    bool GetKeyUp(Key k) const { return released_[Index(k)]; }
-    int touchCount() const { return static_cast<int>(touches_.size()); }
-    const Touch& GetTouch(int i) const { return touches_[static_cast<size_t>(i)]; }
+    bool GetKey(Key k) const { return now_.keys[Index(k)]; }
+    bool GetKeyDown(Key k) const { return now_.keys_pressed[Index(k)]; }
+    bool GetKeyUp(Key k) const { return now_.keys_released[Index(k)]; }
+    int touchCount() const { return static_cast<int>(now_.touches.size()); }
+    const Touch& GetTouch(int i) const { return now_.touches[static_cast<size_t>(i)]; }
 
     // Mouse (pointer) for clicking widgets, in pixels from the bottom left.
-    Vec2 mousePosition() const { return mouse_position_; }
-    bool GetMouseButton() const { return mouse_held_; }
-    bool GetMouseButtonDown() const { return mouse_pressed_; }
+    Vec2 mousePosition() const { return now_.mouse; }
+    bool GetMouseButton() const { return now_.mouse_held; }
+    bool GetMouseButtonDown() const { return now_.mouse_pressed; }
+    bool GetMouseButtonUp() const { return now_.mouse_released; }
 
     // Gamepad.
-    bool padConnected() const { return pad_count_ > 0; }
-    bool GetPadButton(PadButton b) const { return pad_held_[PadIndex(b)]; }
-    bool GetPadButtonDown(PadButton b) const { return pad_pressed_[PadIndex(b)]; }
-    bool GetPadButtonUp(PadButton b) const { return pad_released_[PadIndex(b)]; }
-    float GetPadAxis(PadAxis a) const { return pad_axes_[static_cast<size_t>(a)]; }
+    bool padConnected() const { return now_.pads > 0; }
+    bool GetPadButton(PadButton b) const { return now_.pad[PadIndex(b)]; }
+    bool GetPadButtonDown(PadButton b) const { return now_.pad_pressed[PadIndex(b)]; }
+    bool GetPadButtonUp(PadButton b) const { return now_.pad_released[PadIndex(b)]; }
+    float GetPadAxis(PadAxis a) const { return now_.axes[static_cast<size_t>(a)]; }
     static constexpr float kStickPress = 0.5f, kStickRelease = 0.35f;
 
     // Feeding.
@@ -97,36 +113,31 @@ class Input {
     void SetPadConnected(int count);
     void SetPadButton(PadButton b, bool down);
     void SetPadAxis(PadAxis a, float value);
-    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
-    void AddTouch(const Touch& t) { touches_.push_back(t); }
+    void SetTouches(std::vector<Touch> touches) { now_.touches = std::move(touches); }
+    void AddTouch(const Touch& t) { now_.touches.push_back(t); }
     void SetMouse(Vec2 position, bool held);
     // Drops every held key and button (e.g. when the window loses focus).
     void Reset();
+
+    const InputSnapshot& Snapshot() const { return now_; }
+    // Makes this frame's input exactly `s` (after BeginFrame), whatever was fed before: held
+    // keys count as the keyboard's, and the stick's thresholds start afresh from its axes.
+    void Restore(const InputSnapshot& s);
 
   private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
     static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
     static constexpr size_t kPadButtons = static_cast<size_t>(PadButton::Count);
-    static constexpr size_t kPadAxes = static_cast<size_t>(PadAxis::Count);
     // Held = held by the keyboard or by the pad; edges come from the combined state.
     void UpdateKey(Key k);
     void UpdatePadArrows();
     void ReleasePad();
 
+    InputSnapshot now_;  // what the game reads
+    // Who holds each key: what is held is either.
     std::array<bool, kKeys> keyboard_held_{};
     std::array<bool, kKeys> pad_holds_key_{};
-    std::array<bool, kKeys> held_{};
-    std::array<bool, kKeys> pressed_{};
-    std::array<bool, kKeys> released_{};
-    std::vector<Touch> touches_;
-    Vec2 mouse_position_{0, 0};
-    bool mouse_held_ = false, mouse_pressed_ = false;
-    int pad_count_ = 0;
-    std::array<bool, kPadButtons> pad_held_{};
-    std::array<bool, kPadButtons> pad_pressed_{};
-    std::array<bool, kPadButtons> pad_released_{};
-    std::array<float, kPadAxes> pad_axes_{};
     bool stick_left_ = false, stick_right_ = false, stick_up_ = false, stick_down_ = false;
 };
 

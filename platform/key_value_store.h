@@ -9,6 +9,15 @@
 
 namespace tr {
 
+// Whether what the game writes outlasts the session.
+enum class StoreAccess {
+    Saving,       // writes reach the saved game
+    AnotherGame,  // another game is the saved game's one writer: this one reads it, and its
+                  // writes stay in memory
+    ReadOnly,     // the saved game can be read but not written: writes stay in memory
+    MemoryOnly,   // no saved game could be opened: everything is in memory
+};
+
 class KeyValueStore {
   public:
     virtual ~KeyValueStore() = default;
@@ -17,6 +26,10 @@ class KeyValueStore {
     virtual void SetInt(const std::string& key, int32_t value) = 0;
     virtual void BeginBatch() {}
     virtual void CommitBatch() {}
+    // Writes what earlier writes could not (the file was locked, the disk full): a store
+    // tries again at its next write by itself; this is the last chance, at the quit.
+    virtual void WritePending() {}
+    virtual StoreAccess access() const { return StoreAccess::Saving; }
 };
 
 // Groups the writes of its lifetime into one batch.

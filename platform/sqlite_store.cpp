@@ -1,6 +1,9 @@
 #include "platform/sqlite_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -24,12 +27,21 @@ std::string UtcStamp() {
 }  // namespace
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
-    Opened opened = Open();
+    writer_ = TakeWriterLock();
+    Opened opened = Open(writer_);
+    if (!writer_) {
+        // Another game writes this file: read what it holds, write nothing, move nothing.
+        if (opened != Opened::ReadOnly) CloseDb();
+        read_only_ = true;
+        Log::Warning("another game is using the saved game in " + path_ +
+                     "; this one plays without saving its progress");
+        return;
+    }
     // Not a database, a damaged one, or someone else's tables: move it aside (never delete
     // it) and start afresh.
-    if (opened == Opened::Damaged && MoveAside("was unreadable")) opened = Open();
+    if (opened == Opened::Damaged && MoveAside("was unreadable")) opened = Open(true);
     if (opened == Opened::ForeignLayout && MoveAside("holds tables this game does not use"))
-        opened = Open();
+        opened = Open(true);
     switch (opened) {
         case Opened::Ok:
             return;
@@ -45,15 +57,34 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
 
 SqliteStore::~SqliteStore() {
     while (batch_depth_ > 0) CommitBatch();
+    WriteAllPending();  // the last chance
     CloseDb();
+    if (lock_fd_ >= 0) ::close(lock_fd_);
 }
 
-SqliteStore::Opened SqliteStore::Open() {
+// The lock file beside the database, locked while this store lives. Where no lock file can
+// be made (a read-only folder) there is nothing another game could write either.
+bool SqliteStore::TakeWriterLock() {
+    lock_fd_ = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lock_fd_ < 0) return true;
+    if (::flock(lock_fd_, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool held_elsewhere = errno == EWOULDBLOCK;
+    ::close(lock_fd_);
+    lock_fd_ = -1;
+    return !held_elsewhere;
+}
+
+StoreAccess SqliteStore::access() const {
+    if (!writer_) return StoreAccess::AnotherGame;
+    if (!db_) return StoreAccess::MemoryOnly;
+    return read_only_ ? StoreAccess::ReadOnly : StoreAccess::Saving;
+}
+
+SqliteStore::Opened SqliteStore::Open(bool writer) {
     CloseDb();
     read_only_ = false;
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
-        return Opened::Unusable;
+    const int flags = writer ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) return Opened::Unusable;
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // quick_check reads every page: a damaged file shows here, not in the middle of play.
     sqlite3_stmt* check = nullptr;
@@ -127,8 +158,10 @@ bool SqliteStore::CanWrite() {
     sqlite3_finalize(st);
     const std::string probe = "PRAGMA user_version = " + std::to_string(version);
     const bool ok = Exec("BEGIN IMMEDIATE") && Exec(probe.c_str());
+    // Locked by another program for now: writable, and a save that finds it locked waits.
+    const int code = sqlite3_errcode(db_) & 0xff;
     Exec("ROLLBACK");
-    return ok;
+    return ok || code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 bool SqliteStore::MoveAside(const std::string& why) {
@@ -165,7 +198,7 @@ void SqliteStore::StopWriting(const std::string& why) {
 }
 
 std::optional<int32_t> SqliteStore::Lookup(const std::string& key) const {
-    if (!db_ || (read_only_ && memory_.HasKey(key))) {
+    if (!db_ || ((read_only_ || pending_.count(key)) && memory_.HasKey(key))) {
         if (!memory_.HasKey(key)) return std::nullopt;
         return memory_.GetInt(key);
     }
@@ -220,37 +253,97 @@ int32_t SqliteStore::GetInt(const std::string& key, int32_t fallback) const {
 void SqliteStore::SetInt(const std::string& key, int32_t value) {
     memory_.SetInt(key, value);  // kept, should the file stop taking writes
     if (!db_ || read_only_) return;
-    sqlite3_bind_text(set_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(set_, 2, value);
-    const bool ok = sqlite3_step(set_) == SQLITE_DONE;
-    const std::string error = ok ? "" : sqlite3_errmsg(db_);
-    sqlite3_reset(set_);
-    if (!ok) {
-        batch_failed_ = batch_depth_ > 0;
-        StopWriting("could not save \"" + key + "\" to " + path_ + ": " + error);
+    pending_.insert(key);
+    if (batch_depth_ == 0) {
+        WriteAllPending();
+    } else if (in_transaction_ && !batch_failed_ && !WriteKey(key)) {
+        batch_failed_ = true;
     }
+}
+
+bool SqliteStore::WriteKey(const std::string& key) {
+    sqlite3_bind_text(set_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(set_, 2, memory_.GetInt(key));
+    const bool ok = sqlite3_step(set_) == SQLITE_DONE;
+    if (!ok) failure_ = sqlite3_errmsg(db_);
+    sqlite3_reset(set_);
+    return ok;
 }
 
 void SqliteStore::BeginBatch() {
     if (batch_depth_++ > 0) return;
-    batch_failed_ = false;
-    if (db_ && !read_only_ && !Exec("BEGIN IMMEDIATE"))
-        StopWriting("could not save progress to " + path_ + ": " + sqlite3_errmsg(db_));
+    batch_failed_ = in_transaction_ = false;
+    if (!db_ || read_only_) return;
+    if (!Exec("BEGIN IMMEDIATE")) {
+        SaveFailed(sqlite3_errmsg(db_));  // the batch's writes wait in memory
+        return;
+    }
+    in_transaction_ = true;
+    // What waits from before goes in with this batch.
+    for (const std::string& key : pending_)
+        if (!WriteKey(key)) {
+            batch_failed_ = true;
+            break;
+        }
 }
 
 void SqliteStore::CommitBatch() {
-    if (batch_depth_ == 0 || --batch_depth_ > 0 || !db_) return;
+    if (batch_depth_ == 0 || --batch_depth_ > 0 || !in_transaction_) return;
+    in_transaction_ = false;
     if (batch_failed_) {
-        // Part of the batch failed: none of it goes to the file (it is all in memory).
+        // Part of the batch failed: none of it goes to the file; all of it waits.
+        const std::string why = failure_;
         Exec("ROLLBACK");
+        SaveFailed(why);
         return;
     }
-    if (read_only_) return;
     if (!Exec("COMMIT")) {
-        const std::string error = sqlite3_errmsg(db_);
+        const std::string why = sqlite3_errmsg(db_);
         Exec("ROLLBACK");
-        StopWriting("could not save progress to " + path_ + ": " + error);
+        SaveFailed(why);
+        return;
     }
+    Saved();
+}
+
+bool SqliteStore::WriteAllPending() {
+    if (pending_.empty()) return true;
+    if (!db_ || read_only_ || batch_depth_ > 0) return false;
+    if (!Exec("BEGIN IMMEDIATE")) {
+        SaveFailed(sqlite3_errmsg(db_));
+        return false;
+    }
+    for (const std::string& key : pending_)
+        if (!WriteKey(key)) {
+            const std::string why = failure_;
+            Exec("ROLLBACK");
+            SaveFailed(why);
+            return false;
+        }
+    if (!Exec("COMMIT")) {
+        const std::string why = sqlite3_errmsg(db_);
+        Exec("ROLLBACK");
+        SaveFailed(why);
+        return false;
+    }
+    Saved();
+    return true;
+}
+
+void SqliteStore::WritePending() { WriteAllPending(); }
+
+void SqliteStore::SaveFailed(const std::string& why) {
+    if (failing_) return;
+    failing_ = true;
+    Log::Warning("could not save progress to " + path_ + ": " + why +
+                 "; it is saved at the next chance");
+}
+
+void SqliteStore::Saved() {
+    pending_.clear();
+    if (!failing_) return;
+    failing_ = false;
+    Log::Info("saved the progress that was waiting to " + path_);
 }
 
 }  // namespace tr

@@ -30,6 +30,9 @@ class LocalStorageStore : public KeyValueStore {
 
     // False once the browser has refused a write.
     bool persistent() const { return persistent_; }
+    StoreAccess access() const override {
+        return persistent_ ? StoreAccess::Saving : StoreAccess::MemoryOnly;
+    }
 
   private:
     void Flush();

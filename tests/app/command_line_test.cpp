@@ -129,5 +129,26 @@ TEST_F(HeadlessRun, UnwritableDataDirectoryStillPlays) {
         << r.err;
 }
 
+// A replay that cannot be written to its end (a full disk: /dev/full takes nothing) fails
+// the run with exit code 1 and one line, whether it fails at the close or in the middle.
+TEST_F(HeadlessRun, RecordingThatCannotBeWrittenExitsOneWithOneLine) {
+    const std::string says = "error: cannot write the replay /dev/full: No space left on device";
+    const std::string cases[] = {
+        "--headless --no-render --frames 5 --record /dev/full",
+        // More than the file buffer holds: the write fails while the game runs.
+        "--headless --no-render --frames 600 --record /dev/full",
+        "--fuzz 3 --frames 300 --no-render --record /dev/full",
+    };
+    for (const std::string& args : cases) {
+        const Result r = RunProgram(args + " --data-dir " + dir.string());
+        EXPECT_EQ(r.code, 1) << args << ": " << r.err;
+        EXPECT_EQ(test::Lines(r.err) - test::CountOf(r.err, "info: ") -
+                      test::CountOf(r.err, "warning: no audio device"),
+                  1)
+            << args << ": " << r.err;
+        EXPECT_NE(r.err.find(says), std::string::npos) << args << ": " << r.err;
+    }
+}
+
 }  // namespace
 }  // namespace tr

@@ -108,7 +108,30 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{{"--fuzz", "seven"}, "--fuzz: expected a whole number"},
         Rejected{{"--fuzz", "7", "--autoplay"}, "--fuzz plays its own input"},
         Rejected{{"--fuzz", "7", "--dt", "0.02"}, "--fuzz picks its own frame times"},
-        Rejected{{"--fuzz", "7", "--screenshot", "a.png"}, "--fuzz takes no --screenshot"}));
+        Rejected{{"--fuzz", "7", "--screenshot", "a.png"}, "--fuzz takes no --screenshot"},
+        // Hexadecimal is not a distance or a time: strtod would read "0x10" as 16.
+        Rejected{{"--headless", "--level", "1", "--start-distance", "0x10"},
+                 "--start-distance: expected a distance from 0 to 1000000, got '0x10'"},
+        Rejected{{"--headless", "--dt", "0x0.04"}, "--dt: expected a number of seconds"}));
+
+// An empty value is refused by name, never read as "not given".
+INSTANTIATE_TEST_SUITE_P(
+    EmptyValues, OptionsRejected,
+    ::testing::Values(Rejected{{"--headless", "--frames", ""}, "--frames: expected a whole number"},
+                      Rejected{{"--headless", "--dt", ""}, "--dt: expected a number of seconds"},
+                      Rejected{{"--level", ""}, "--level: expected a whole number"},
+                      Rejected{{"course", "--level", ""}, "--level: expected a whole number"},
+                      Rejected{{"--headless", "--runs", ""}, "--runs: expected a whole number"},
+                      Rejected{{"--headless", "--last-level", ""},
+                               "--last-level: expected a whole number"},
+                      Rejected{{"--fuzz", ""}, "--fuzz: expected a whole number"},
+                      Rejected{{"--size", ""}, "--size: expected WxH"},
+                      Rejected{{"--headless", "--screenshot", ""}, "--screenshot: expected a file"},
+                      Rejected{{"--language", ""}, "--language: expected a language code"},
+                      Rejected{{"--platform", ""}, "--platform: expected desktop, android or ios"},
+                      Rejected{{"--headless", "--record", ""}, "--record: expected a file name"},
+                      Rejected{{"--replay", ""}, "--replay: expected a file name"},
+                      Rejected{{"--data-dir", ""}, "--data-dir: expected a directory"}));
 
 TEST(Options, HelpNamesWhatEachOptionTakes) {
     std::vector<const char*> argv{"tunnel-runner", "--help"};

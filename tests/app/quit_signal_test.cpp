@@ -1,4 +1,4 @@
-// SIGINT and SIGTERM end a run cleanly, headless or in a window: the program says so, exits
+// SIGINT, SIGTERM and SIGHUP end a run cleanly, headless or in a window: the program says so, exits
 // normally and saves the progress as a quit does.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/sqlite_store.h"
+#include "tests/support/child_process.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/gl_required.h"
 #include "tests/support/test_dir.h"
@@ -28,24 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream f(p);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-// Waits for the child's exit; false (after SIGKILL) if it has not ended within `limit`.
-bool WaitForExit(pid_t child, int& status, std::chrono::seconds limit) {
-    const auto until = Clock::now() + limit;
-    while (Clock::now() < until) {
-        if (::waitpid(child, &status, WNOHANG) == child) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    return false;
-}
+using test::Slurp;
+using test::WaitForExit;
 
 class QuitSignal : public test::TestDirFixture {
   protected:
@@ -59,6 +44,8 @@ TEST_F(QuitSignal, EndsAHeadlessOrWindowedRunCleanly) {
         const char* name;
     } cases[] = {{"--headless", SIGINT, "SIGINT"},
                  {"--headless", SIGTERM, "SIGTERM"},
+                 // The terminal closed, or a logout.
+                 {"--headless", SIGHUP, "SIGHUP"},
                  // A window on SDL's offscreen driver: the windowed loop with no display.
                  {"", SIGTERM, "SIGTERM"}};
     for (const auto& c : cases) {
@@ -102,32 +89,34 @@ TEST_F(QuitSignal, EndsAHeadlessOrWindowedRunCleanly) {
 
 // The progress changed since the last save reaches the store when a signal ends the run.
 TEST_F(QuitSignal, SavesTheProgressAsAQuitDoes) {
-    const std::string data = dir.string();
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);  // no pictures needed
-        ::setenv("ALSOFT_DRIVERS", "null", 1);
-        Log::SetQuiet(true);
-        CatchQuitSignals();
-        Options options;
-        options.headless = true;
-        options.frames = 100000000;
-        options.dataDir = data;
-        GameApp app(options);
-        if (!app.Init()) ::_exit(10);
-        app.Frame(options.dt);  // the scene starts: the progress is loaded
-        Archon::Instance().GameManager().SetRings(77);
-        ::raise(SIGTERM);
-        ::_exit(app.RunHeadless());
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        const std::string data = (dir / std::to_string(signal)).string();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::setenv("SDL_VIDEODRIVER", "dummy", 1);  // no pictures needed
+            ::setenv("ALSOFT_DRIVERS", "null", 1);
+            Log::SetQuiet(true);
+            CatchQuitSignals();
+            Options options;
+            options.headless = true;
+            options.frames = 100000000;
+            options.dataDir = data;
+            GameApp app(options);
+            if (!app.Init()) ::_exit(10);
+            app.Frame(options.dt);  // the scene starts: the progress is loaded
+            Archon::Instance().GameManager().SetRings(77);
+            ::raise(signal);
+            ::_exit(app.RunHeadless());
+        }
+        int status = 0;
+        ASSERT_TRUE(WaitForExit(child, status, std::chrono::seconds(60)));
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << signal << " itself";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        test::LogCapture quiet;
+        SqliteStore store(data + "/progress.db");
+        EXPECT_EQ(store.GetInt("Rings", -1), 77) << "signal " << signal;
     }
-    int status = 0;
-    ASSERT_TRUE(WaitForExit(child, status, std::chrono::seconds(60)));
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    test::LogCapture quiet;
-    SqliteStore store((dir / "progress.db").string());
-    EXPECT_EQ(store.GetInt("Rings", -1), 77);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <streambuf>
 
 #include "tests/support/run_program.h"
 #include "tests/support/test_dir.h"
@@ -44,7 +47,7 @@ TEST_F(ReplayFile, WrittenFramesReadBackTheSame) {
     played[4].mouse_held = true;
     {
         ReplayWriter writer;
-        ASSERT_TRUE(writer.Open(path, 12, 1.0f / 60, error)) << error;
+        ASSERT_TRUE(writer.Open(path, 12, 1.0f / 60, {}, error)) << error;
         for (InputFrame f : played) {
             if (f.dt == InputFrame{}.dt) f.dt = 1.0f / 60;
             writer.Add(f);
@@ -73,6 +76,103 @@ TEST_F(ReplayFile, WrittenFramesReadBackTheSame) {
             EXPECT_EQ(got.touches[t].position, Vec2(10.5f, 20.25f));
             EXPECT_EQ(got.touches[t].deltaPosition, Vec2(-3, 4));
         }
+    }
+}
+
+// Everything the game can read of an input, one frame's worth as text.
+std::string Observed(const Input& in) {
+    std::ostringstream o;
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+        o << in.GetKey(Key(k)) << in.GetKeyDown(Key(k)) << in.GetKeyUp(Key(k));
+    o << " pad " << in.padConnected();
+    for (int b = 0; b < static_cast<int>(PadButton::Count); ++b)
+        o << in.GetPadButton(PadButton(b)) << in.GetPadButtonDown(PadButton(b))
+          << in.GetPadButtonUp(PadButton(b));
+    for (int a = 0; a < static_cast<int>(PadAxis::Count); ++a)
+        o << " " << in.GetPadAxis(PadAxis(a));
+    o << " mouse " << in.mousePosition().x << "," << in.mousePosition().y << " "
+      << in.GetMouseButton() << in.GetMouseButtonDown() << in.GetMouseButtonUp();
+    for (int t = 0; t < in.touchCount(); ++t) {
+        const Touch& touch = in.GetTouch(t);
+        o << " touch " << touch.fingerId << " " << static_cast<int>(touch.phase) << " "
+          << touch.position.x << "," << touch.position.y << " " << touch.deltaPosition.x << ","
+          << touch.deltaPosition.y;
+    }
+    return o.str();
+}
+
+// Input fed as a front end feeds it, with what only the order of events within a frame
+// shows: a key tapped and a button clicked within one frame, a key let go and pressed again,
+// the stick resting between its two thresholds, a pad leaving. Recorded frame by frame and
+// played back, the game must read every frame the same.
+TEST_F(ReplayFile, LiveInputPlaysBackAsTheGameReadIt) {
+    using Feed = void (*)(Input&);
+    const Feed frames[] = {
+        [](Input& in) {
+            in.SetKey(Key::Left, true);  // a tap within the frame
+            in.SetKey(Key::Left, false);
+            in.SetMouse({10, 20}, true);
+        },
+        [](Input& in) {
+            in.SetPadConnected(1);
+            in.SetPadButton(PadButton::DpadLeft, true);  // holds Left too
+            in.SetKey(Key::Space, true);
+        },
+        [](Input& in) {
+            in.SetKey(Key::Space, false);  // let go and pressed again
+            in.SetKey(Key::Space, true);
+            in.SetPadButton(PadButton::DpadLeft, false);
+            in.SetMouse({12, 22}, true);
+        },
+        [](Input& in) {
+            in.SetPadAxis(PadAxis::LeftX, 0.6f);  // past the press threshold...
+            in.SetPadAxis(PadAxis::LeftX, 0.4f);  // ...and still held above the release one
+            in.SetMouse({12, 22}, false);         // a click within the frame
+            in.SetMouse({12, 22}, true);
+            in.SetMouse({12, 22}, false);
+        },
+        [](Input& in) {
+            in.SetPadButton(PadButton::A, true);  // a button tapped within the frame
+            in.SetPadButton(PadButton::A, false);
+            in.AddTouch({0, TouchPhase::Began, {5, 6}, {0, 0}});
+        },
+        [](Input&) {},
+        [](Input& in) { in.SetPadAxis(PadAxis::LeftX, 0.2f); },
+        [](Input& in) {
+            in.SetPadButton(PadButton::B, true);
+            in.SetPadConnected(0);  // lets go of everything it held
+        },
+    };
+    const std::string path = (dir / "live.rep").string();
+    std::string error;
+    Input live;
+    std::vector<std::string> seen;
+    {
+        ReplayWriter writer;
+        ASSERT_TRUE(writer.Open(path, std::nullopt, 1.0f / 60, {}, error)) << error;
+        for (size_t n = 0; n < std::size(frames); ++n) {
+            live.BeginFrame();
+            frames[n](live);
+            seen.push_back(Observed(live));
+            // Turned sideways from frame 3 on: the touches' pixels are the new screen's.
+            const Screen screen = n < 3 ? Screen{} : Screen{1280, 720, 2.0f};
+            InputFrame frame = InputFrame::From(live, screen);
+            frame.dt = 1.0f / 60;
+            writer.Add(frame);
+        }
+    }
+    const std::optional<Replay> replay = LoadReplay(path, error);
+    ASSERT_TRUE(replay) << error;
+    ASSERT_EQ(replay->length, static_cast<long>(std::size(frames)));
+    ReplayCursor cursor(*replay);
+    Input played;
+    for (size_t n = 0; n < std::size(frames); ++n) {
+        const InputFrame& frame = cursor.Next();
+        played.BeginFrame();
+        frame.ApplyTo(played);
+        EXPECT_EQ(Observed(played), seen[n]) << "frame " << n;
+        EXPECT_EQ(frame.screen.width, n < 3 ? 720 : 1280) << "frame " << n;
+        EXPECT_EQ(frame.screen.dpiScale, n < 3 ? 1.0f : 2.0f) << "frame " << n;
     }
 }
 
@@ -141,6 +241,23 @@ TEST_F(ReplayFile, BadFilesNameTheLineAtFault) {
         {"tunnel-runner replay 1\nversion 0.1.0\nlevel 3\ndt inf\nend 1\n", 4},
         {"tunnel-runner replay 1\n0 keys Left\nend 1\n", 2},
         {std::string(kHead) + std::string(1000, 'x') + "\nend 1\n", 5},
+        // A frame's time is held to the header's range.
+        {std::string(kHead) + "0 dt 1e-40\nend 1\n", 5},
+        {std::string(kHead) + "0 dt 0.0009\nend 1\n", 5},
+        {std::string(kHead) + "0 pressed keys Jump\nend 1\n", 5},
+        {std::string(kHead) + "0 pressed keys\nend 1\n", 5},
+        {std::string(kHead) + "0 released mouse maybe\nend 1\n", 5},
+        {std::string(kHead) + "0 pressed fingers -\nend 1\n", 5},
+        {std::string(kHead) + "0 screen 0 720 1\nend 1\n", 5},
+        {std::string(kHead) + "0 screen 720 1280 0\nend 1\n", 5},
+        {std::string(kHead) + "0 state 12345\nend 1\n", 5},
+        {std::string(kHead) + "0 state 0123456789abcdeg\nend 1\n", 5},
+        {std::string(kHead) + "3 state 0123456789abcdef\n2 keys Left\nend 4\n", 6},
+        {std::string(kHead) + "3 state 0123456789abcdef\nend 3\n", 6},
+        {std::string(kHead) + "saved Gold 5\nend 1\n", 5},
+        {std::string(kHead) + "saved Rings 2147483648\nend 1\n", 5},
+        {std::string(kHead) + "saved Rings 5\nsaved Rings 6\nend 1\n", 6},
+        {std::string(kHead) + "0 keys Left\nsaved Rings 5\nend 1\n", 6},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -151,6 +268,59 @@ TEST_F(ReplayFile, BadFilesNameTheLineAtFault) {
     std::string error;
     EXPECT_FALSE(LoadReplay((dir / "missing.rep").string(), error));
     EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+}
+
+// A replay holds the saved game its run started from, every key the game reads.
+TEST_F(ReplayFile, SavedGameReadsBack) {
+    std::string error;
+    const std::optional<Replay> replay = LoadReplay(
+        Write(std::string(kHead) + "saved Rings -2147483648\nsaved skin19 1\nsaved SoundOn 0\n"
+                                   "0 state 00000000000000ff\nend 1\n"),
+        error);
+    ASSERT_TRUE(replay) << error;
+    const SavedGame want = {{"Rings", -2147483647 - 1}, {"skin19", 1}, {"SoundOn", 0}};
+    EXPECT_EQ(replay->saved, want);
+    ASSERT_EQ(replay->states.size(), 1u);
+    EXPECT_EQ(replay->states[0].fingerprint, 255u);
+
+    MemoryStore store;
+    store.SetInt("Rings", 7);
+    store.SetInt("BestRound", 3);
+    store.SetInt("skin4", 1);
+    store.SetInt("NotOurs", 9);
+    const SavedGame read = ReadSavedGame(store);
+    const SavedGame want_read = {{"BestRound", 3}, {"Rings", 7}, {"skin4", 1}};
+    EXPECT_EQ(read, want_read);
+}
+
+// 64 MB of one character, no line break, counting what it hands out.
+class Endless : public std::streambuf {
+  public:
+    size_t handed_out = 0;
+    static constexpr size_t kLimit = 64u << 20;
+
+  protected:
+    int_type underflow() override {
+        if (handed_out >= kLimit) return traits_type::eof();
+        std::fill(std::begin(chunk_), std::end(chunk_), 'x');
+        setg(chunk_, chunk_, chunk_ + sizeof chunk_);
+        handed_out += sizeof chunk_;
+        return traits_type::to_int_type(chunk_[0]);
+    }
+
+  private:
+    char chunk_[4096];
+};
+
+// A stream with no line break at all (/dev/zero, a huge file) is refused at its first line,
+// having read no more than that line and a buffer.
+TEST(ReplayStream, ReadsNoFurtherThanTheLineAtFault) {
+    Endless endless;
+    std::istream in(&endless);
+    std::string error;
+    EXPECT_FALSE(ReadReplay(in, "endless", error));
+    EXPECT_EQ(error, "endless:1: line too long");
+    EXPECT_LE(endless.handed_out, 8192u);
 }
 
 TEST_F(ReplayFile, ProgramRefusesABadFileWithOneLine) {

@@ -97,6 +97,23 @@ TEST_F(Screenshot, WithoutAContextTheGameRunsAndOnlyTheScreenshotFails) {
     EXPECT_EQ(Count(r.err, "no offscreen rendering"), 1) << r.err;
 }
 
+// A picture that cannot be written to its end (a full disk: /dev/full takes nothing) is no
+// picture: exit code 1 and one line, the device left as it is.
+TEST_F(Screenshot, PictureThatCannotBeWrittenExitsOne) {
+    const fs::path png = dir / "full.png";
+    fs::create_symlink("/dev/full", png);
+    const Outcome r =
+        Program("", "--headless --level 1 --frames 5 --size 64x64 --screenshot " + png.string());
+    if (Count(r.err, "no offscreen rendering")) TR_WITHOUT_GL(r.err);
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_EQ(Count(r.err, "error: "), 1) << r.err;
+    EXPECT_EQ(Count(r.err, "cannot write the screenshot: cannot write " + png.string() +
+                               ": No space left on device"),
+              1)
+        << r.err;
+    EXPECT_TRUE(fs::exists("/dev/full"));
+}
+
 TEST_F(Screenshot, WindowWithoutADisplayFailsClearly) {
     const Outcome r = Program("SDL_VIDEODRIVER=dummy", "--frames 5");
     EXPECT_EQ(r.code, 1);

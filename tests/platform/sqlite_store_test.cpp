@@ -32,6 +32,43 @@ class SqliteStoreTest : public ::testing::Test {
     test::LogCapture log;
 };
 
+// Runs `body` in a child process, which sends one byte (`Tell`) when it has reached the
+// moment the parent waits for; the parent reads it (`Heard`) and then kills the child.
+struct SignallingChild {
+    pid_t pid = -1;
+    int ready[2] = {-1, -1};
+
+    explicit SignallingChild(const std::function<void(SignallingChild&)>& body) {
+        if (::pipe(ready) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(ready[0]);
+            Log::SetQuiet(true);
+            body(*this);
+            ::pause();  // the parent's kill lands here
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+    }
+    void Tell(char byte) {
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
+    }
+    // The byte the child sent, or 0 if it ended without one.
+    char Heard() {
+        char byte = 0;
+        if (::read(ready[0], &byte, 1) != 1) byte = 0;
+        ::close(ready[0]);
+        return byte;
+    }
+    // Kills the child; true if the kill is what ended it.
+    bool Kill() {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFSIGNALED(status);
+    }
+};
+
 TEST_F(SqliteStoreTest, ValuesSurviveReopeningAndKeysAreNeverSql) {
     const std::string nasty = "x'); DROP TABLE kv; --";
     {
@@ -69,37 +106,24 @@ TEST_F(SqliteStoreTest, KilledMidSaveLeavesAConsistentDatabase) {
         if (attempt >= 2000) break;
         // Where the child signals: before key `at`, or (at == kKeys) just before the commit.
         const int at = attempt % (kKeys + 1);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            Log::SetQuiet(true);
+        SignallingChild child([&](SignallingChild& self) {
             SqliteStore s(path);
             const int next = s.GetInt(key(0)) + 1;
             s.BeginBatch();
             for (int k = 0; k <= kKeys; ++k) {
                 if (k == at) {
-                    const char byte = 'x';
-                    if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
+                    self.Tell('x');
                     if (at < kKeys) ::pause();  // the parent's kill lands here
                 }
                 if (k < kKeys) s.SetInt(key(k), next);
             }
             s.CommitBatch();
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        char byte = 0;
-        const bool signalled = ::read(ready[0], &byte, 1) == 1;
-        ::kill(child, SIGKILL);
-        ::close(ready[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        });
+        ASSERT_GE(child.pid, 0);
+        const bool signalled = child.Heard() == 'x';
+        const bool killed = child.Kill();
         ASSERT_TRUE(signalled) << "the child never reached its save";
-        ASSERT_TRUE(WIFSIGNALED(status)) << "attempt " << attempt;
+        ASSERT_TRUE(killed) << "attempt " << attempt;
 
         SqliteStore s(path);
         ASSERT_TRUE(s.persistent());
@@ -281,26 +305,121 @@ TEST_F(SqliteStoreTest, StoredValuesThatAreNotInt32ReadAsAbsentWithOneWarningEac
     EXPECT_EQ(s.GetInt("text"), 4) << "a save replaces the odd value";
 }
 
-// Two games on one data directory: a read in one must not keep the other from saving.
-TEST_F(SqliteStoreTest, TwoGamesSharingTheFileBothSave) {
+// Two games on one data directory: the first is the saved game's one writer; the second
+// reads it and keeps its own writes in memory, with one warning, so neither overwrites the
+// other's progress. A read in the second must not keep the first from saving.
+TEST_F(SqliteStoreTest, TwoGamesSharingTheFileHaveOneWriter) {
     SqliteStore first(path);
     first.SetInt("Rings", 1);
     ASSERT_TRUE(first.HasKey("Rings"));
-    EXPECT_EQ(first.GetInt("Rings"), 1);
+    EXPECT_EQ(first.access(), StoreAccess::Saving);
 
-    SqliteStore second(path);
     {
-        StoreBatch b(second);
-        second.SetInt("Rings", 2);
-        second.SetInt("BestRound", 4);
+        SqliteStore second(path);
+        EXPECT_EQ(second.access(), StoreAccess::AnotherGame);
+        EXPECT_FALSE(second.persistent());
+        EXPECT_EQ(second.GetInt("Rings"), 1) << "the second game reads the saved game";
+        {
+            StoreBatch b(second);
+            second.SetInt("Rings", 2);
+            second.SetInt("BestRound", 4);
+        }
+        EXPECT_EQ(second.GetInt("Rings"), 2) << "and plays on with its own";
+        EXPECT_EQ(log.Count("warning:"), 1);
+        EXPECT_EQ(log.Count("another game is using the saved game in " + path), 1);
+        first.SetInt("SoundOn", 0);  // while the second has read
+        EXPECT_EQ(second.GetInt("SoundOn", -1), 0);
     }
-    first.SetInt("SoundOn", 0);
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_EQ(log.Count("warning:"), 1) << log.lines.back();
 
-    SqliteStore third(path);
-    EXPECT_EQ(third.GetInt("Rings"), 2);
-    EXPECT_EQ(third.GetInt("BestRound"), 4);
-    EXPECT_EQ(third.GetInt("SoundOn", -1), 0);
+    // The file holds the first game's writes only.
+    SqliteStore reader(path);
+    EXPECT_EQ(reader.GetInt("Rings"), 1);
+    EXPECT_FALSE(reader.HasKey("BestRound"));
+    EXPECT_EQ(reader.GetInt("SoundOn", -1), 0);
+}
+
+// The writer's lock holds across processes and goes with its process, however it ends
+// (here killed): the next game writes.
+TEST_F(SqliteStoreTest, WriterLockGoesWithTheWriter) {
+    SignallingChild child([&](SignallingChild& self) {
+        SqliteStore holder(path);
+        self.Tell(holder.access() == StoreAccess::Saving ? 'w' : 'r');
+        ::pause();
+    });
+    ASSERT_GE(child.pid, 0);
+    EXPECT_EQ(child.Heard(), 'w');
+    {
+        SqliteStore meanwhile(path);
+        EXPECT_EQ(meanwhile.access(), StoreAccess::AnotherGame);
+    }
+    ASSERT_TRUE(child.Kill());
+    SqliteStore after(path);
+    EXPECT_EQ(after.access(), StoreAccess::Saving);
+    EXPECT_EQ(log.Count("warning:"), 1);
+}
+
+// Another program holds the file's write lock for longer than a save waits: the saves made
+// meanwhile are kept, with one warning, and written at the next chance (a later save, or the
+// quit), and until then they read back.
+TEST_F(SqliteStoreTest, SaveThatFindsTheFileLockedIsWrittenAtTheNextChance) {
+    for (const bool at_quit : {false, true}) {
+        fs::remove(path);
+        log.lines.clear();
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        auto stored = [&](const char* key) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(other, "SELECT value FROM kv WHERE key = ?1", -1, &st, nullptr);
+            sqlite3_bind_text(st, 1, key, -1, SQLITE_TRANSIENT);
+            const int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+            sqlite3_finalize(st);
+            return v;
+        };
+        {
+            SqliteStore s(path);
+            s.SetInt("Rings", 1);
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            for (const int rings : {5, 6}) {  // two wins while it is locked
+                StoreBatch b(s);
+                s.SetInt("Rings", rings);
+                s.SetInt("BestRound", rings - 4);
+            }
+            EXPECT_EQ(s.GetInt("Rings"), 6);
+            EXPECT_TRUE(s.hasPending());
+            EXPECT_EQ(log.Count("warning:"), 1);
+            EXPECT_EQ(log.Count("database is locked"), 1);
+            ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+            EXPECT_EQ(stored("Rings"), 1) << "nothing reached the file while it was locked";
+            if (at_quit) {
+                s.WritePending();
+            } else {
+                s.SetInt("SoundOn", 0);
+                EXPECT_EQ(stored("SoundOn"), 0);
+            }
+            EXPECT_FALSE(s.hasPending());
+            EXPECT_EQ(stored("Rings"), 6);
+            EXPECT_EQ(stored("BestRound"), 2);
+            EXPECT_EQ(log.Count("saved the progress that was waiting"), 1);
+            EXPECT_EQ(log.Count("warning:"), 1);
+        }
+        sqlite3_close(other);
+    }
+}
+
+// The quit is the last chance: a store closed with writes waiting writes them.
+TEST_F(SqliteStoreTest, WritesWaitingAreWrittenWhenTheStoreCloses) {
+    sqlite3* other = nullptr;
+    {
+        SqliteStore s(path);
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        s.SetInt("Rings", 9);
+        ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    }
+    SqliteStore s(path);
+    EXPECT_EQ(s.GetInt("Rings"), 9);
 }
 
 }  // namespace

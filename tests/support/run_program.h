@@ -38,4 +38,12 @@ inline int Lines(const std::string& s) {
     return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
 }
 
+// Lines of `s` that hold `part`.
+inline int CountOf(const std::string& s, const std::string& part) {
+    int n = 0;
+    std::istringstream in(s);
+    for (std::string line; std::getline(in, line);) n += line.find(part) != std::string::npos;
+    return n;
+}
+
 }  // namespace tr::test
