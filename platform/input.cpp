@@ -1,6 +1,7 @@
 #include "platform/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tr {
 
@@ -22,6 +23,7 @@ void Input::UpdateKey(Key k) {
 }
 
 void Input::SetKey(Key k, bool down) {
+    if (down && !keyboard_held_[Index(k)]) last_device_ = InputDevice::Keyboard;
     keyboard_held_[Index(k)] = down;
     UpdateKey(k);
 }
@@ -33,7 +35,10 @@ void Input::SetPadConnected(int count) {
 
 void Input::SetPadButton(PadButton b, bool down) {
     const size_t i = PadIndex(b);
-    if (down && !pad_held_[i]) pad_pressed_[i] = true;
+    if (down && !pad_held_[i]) {
+        pad_pressed_[i] = true;
+        last_device_ = InputDevice::Gamepad;
+    }
     if (!down && pad_held_[i]) pad_released_[i] = true;
     pad_held_[i] = down;
     UpdatePadArrows();
@@ -41,6 +46,8 @@ void Input::SetPadButton(PadButton b, bool down) {
 
 void Input::SetPadAxis(PadAxis a, float value) {
     const float v = std::clamp(value, -1.0f, 1.0f);
+    const float before = std::fabs(pad_axes_[static_cast<size_t>(a)]);
+    if (before <= kStickPress && std::fabs(v) > kStickPress) last_device_ = InputDevice::Gamepad;
     pad_axes_[static_cast<size_t>(a)] = v;
     auto hysteresis = [](bool& on, float amount) {
         on = on ? amount > kStickRelease : amount > kStickPress;
@@ -77,9 +84,27 @@ void Input::ReleasePad() {
     for (size_t i = 0; i < kPadAxes; ++i) SetPadAxis(static_cast<PadAxis>(i), 0);
 }
 
+void Input::NoteTouch(const Touch& t) {
+    if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved)
+        last_device_ = InputDevice::Pointer;
+}
+
+void Input::SetTouches(std::vector<Touch> touches) {
+    touches_ = std::move(touches);
+    for (const Touch& t : touches_) NoteTouch(t);
+}
+
+void Input::AddTouch(const Touch& t) {
+    touches_.push_back(t);
+    NoteTouch(t);
+}
+
 void Input::SetMouse(Vec2 position, bool held) {
     mouse_position_ = position;
-    if (held && !mouse_held_) mouse_pressed_ = true;
+    if (held && !mouse_held_) {
+        mouse_pressed_ = true;
+        last_device_ = InputDevice::Pointer;
+    }
     if (!held && mouse_held_) mouse_released_ = true;
     mouse_held_ = held;
 }

@@ -13,6 +13,12 @@
 // kStickPress and lets go below kStickRelease, so a stick resting near the threshold does
 // not flicker. Tests drive a simulated pad with SetPadConnected, SetPadButton and
 // SetPadAxis: no device is needed.
+//
+// Last device. Input remembers which kind of device the player used last, for what is shown
+// to them (which controls a hint names): a touch that begins or moves, or a mouse press, is
+// the pointer; a key going down is the keyboard; a pad button going down or a stick pushed
+// past kStickPress is the gamepad. Releases, a resting finger and a stick moving back do not
+// count. Until anything is used it is the pointer.
 #include <array>
 #include <vector>
 
@@ -60,6 +66,8 @@ enum class PadButton {
 
 enum class PadAxis { LeftX, LeftY, RightX, RightY, Count };
 
+enum class InputDevice { Pointer, Keyboard, Gamepad };
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 struct Touch {
@@ -91,6 +99,9 @@ class Input {
     float GetPadAxis(PadAxis a) const { return pad_axes_[static_cast<size_t>(a)]; }
     static constexpr float kStickPress = 0.5f, kStickRelease = 0.35f;
 
+    // The kind of device used last (see the top of this file); kept across frames and Reset.
+    InputDevice lastDevice() const { return last_device_; }
+
     // Feeding.
     void BeginFrame();
     void SetKey(Key k, bool down);
@@ -98,8 +109,8 @@ class Input {
     void SetPadConnected(int count);
     void SetPadButton(PadButton b, bool down);
     void SetPadAxis(PadAxis a, float value);
-    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
-    void AddTouch(const Touch& t) { touches_.push_back(t); }
+    void SetTouches(std::vector<Touch> touches);
+    void AddTouch(const Touch& t);
     void SetMouse(Vec2 position, bool held);
     // Drops every held key and button (e.g. when the window loses focus).
     void Reset();
@@ -114,6 +125,7 @@ class Input {
     void UpdateKey(Key k);
     void UpdatePadArrows();
     void ReleasePad();
+    void NoteTouch(const Touch& t);
 
     std::array<bool, kKeys> keyboard_held_{};
     std::array<bool, kKeys> pad_holds_key_{};
@@ -129,6 +141,7 @@ class Input {
     std::array<bool, kPadButtons> pad_released_{};
     std::array<float, kPadAxes> pad_axes_{};
     bool stick_left_ = false, stick_right_ = false, stick_up_ = false, stick_down_ = false;
+    InputDevice last_device_ = InputDevice::Pointer;
 };
 
 }  // namespace tr
