@@ -19,6 +19,13 @@ const std::vector<Strings::LString> Strings::EN = {
     // Why a run ended at a wall: %1 = the rings it took, %2 = the rings held.
     {"WALL_LOSS", "Not enough rings"},
     {"WALL_COST", "Needed %1, held %2"},
+    // The same hints for a keyboard (K_) and a gamepad (P_), once one was used.
+    {"K_INST1", "Arrow Keys To Move"},
+    {"K_INST2", "Space To Jump"},
+    {"K_INST3", "Space Again To Dash"},
+    {"P_INST1", "D-Pad To Move"},
+    {"P_INST2", "Press A To Jump"},
+    {"P_INST3", "Press A Again To Dash"},
 };
 // Translated as far as they go; every other id falls back to the English entry.
 const std::vector<Strings::LString> Strings::PT = {

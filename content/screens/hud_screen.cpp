@@ -6,6 +6,7 @@
 #include "content/screens/screens.h"
 #include "content/screens/widgets.h"
 #include "platform/game_object.h"
+#include "ui/input_hints.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
@@ -100,6 +101,12 @@ void BuildHud(GameObject& ui, UIController& c) {
         &screens::Text(tut2, "Tut3Text", {.position = {0, -65}, .size = {920, 130}}, ""));
     c.Tut1 = Ref<GameObject>(&tut1);
     c.Tut2 = Ref<GameObject>(&tut2);
+    // The hints name the keys or the pad's buttons once one of them was used; on the "UI"
+    // object, which is always active, so the words are right before a hint comes up.
+    InputHints& hints = ui.AddComponent<InputHints>();
+    hints.Move = c.Tut1Text;
+    hints.Jump = c.Tut2Text;
+    hints.Dash = c.Tut3Text;
 
     BuildPausedPanel(hud, c);
 

@@ -51,7 +51,7 @@ TEST(Strings, EveryLanguageShowsEnglishWhereItsTableHasNoEntry) {
         EXPECT_EQ(Strings::GetIn(c.language, "WIN"), "YOU WON!") << c.language;
         EXPECT_EQ(Strings::GetIn(c.language, "NOPE"), "") << c.language;
     }
-    EXPECT_EQ(Strings::EN.size(), 10u);
+    EXPECT_EQ(Strings::EN.size(), 16u);  // with the hints for keys and a pad
     EXPECT_EQ(Strings::EN[7].id, "BUY_SKIN");
     // The other tables translate only why a run was lost at a wall.
     for (const auto* table : {&Strings::FR, &Strings::ES, &Strings::PT}) {
