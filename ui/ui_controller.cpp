@@ -90,6 +90,7 @@ void UIController::Start() {
     SetText(Tut1Text, Strings::Get("M_INST1"));
     SetText(Tut2Text, Strings::Get("M_INST2"));
     SetText(Tut3Text, Strings::Get("M_INST3"));
+    if (Archon::Exists()) LoadSteadyCamera();
 }
 
 void UIController::Update() {
@@ -181,6 +182,8 @@ void UIController::RemapRefs(const CloneMap& map) {
                                &Tut2,
                                &PausedPanel,
                                &HudRunParts,
+                               &SteadyCameraOnIcon,
+                               &SteadyCameraOffIcon,
                                &CurrentCharacter})
         map.Remap(*r);
     for (Ref<UiText>* r :

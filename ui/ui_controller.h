@@ -70,6 +70,8 @@ class UIController : public ComponentOf<UIController> {
     Ref<GameObject> HudRunParts;
     // Our own: why a run was lost at a wall (the round-over screen after a loss).
     Ref<UiText> LossReason, LossCost;
+    // Our own: the steady camera switch's symbols in the settings panel.
+    Ref<GameObject> SteadyCameraOnIcon, SteadyCameraOffIcon;
 
     // Main menu, timed panels, tutorial hints.
     void ShowTutorials();
@@ -99,6 +101,8 @@ class UIController : public ComponentOf<UIController> {
     void BackFromSettingsPressed();
     void ToggleSoundPressed();
     void ToggleMusicPressed();
+    // Our own: the steady camera on or off, saved at once under its own key.
+    void ToggleSteadyCameraPressed();
     void ChangedQualitySettings();
     void PausePressed();
     void Spin180Pressed();
@@ -161,6 +165,8 @@ class UIController : public ComponentOf<UIController> {
     static void SetText(const Ref<UiText>& label, const std::string& text);
     static void SetText(const Ref<UiText>& label, const char* text);
     void SetTimeScale(float scale);
+    // The steady camera as the store keeps it (off unless it holds 1), told to the runner.
+    void LoadSteadyCamera();
     void RefreshPausedPanel();
     // Switches the round-over screen's buttons and keys off or on.
     void SetRoundOverInput(bool on);
