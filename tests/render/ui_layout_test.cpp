@@ -22,11 +22,16 @@
 #include "runner/bonus_brick_controller.h"
 #include "runner/player_controller.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/mesh_box.h"
 #include "track/tunnel_generator.h"
+#include "ui/input_hints.h"
+#include "ui/strings.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
 namespace {
+
+using test::MeshBox;
 
 TEST(UiLayout, AnchorsPivotsAndSizesPlaceRectanglesInPixels) {
     Engine engine;
@@ -169,27 +174,6 @@ void Collect(const GameObject& obj, const Screen& screen, float scale, std::vect
     for (const auto& child : obj.transform().children()) Collect(*child, screen, scale, out);
 }
 
-// The on-screen box of the meshes under `obj`, seen by `camera` (empty when none is in front).
-std::optional<ScreenRect> MeshBox(const GameObject& obj, const Camera& camera) {
-    std::vector<MeshFilter*> filters;
-    obj.GetComponentsInChildren(filters, false);
-    std::optional<ScreenRect> box;
-    for (const MeshFilter* f : filters) {
-        if (!f->mesh || !f->gameObject().activeInHierarchy()) continue;
-        const Vec3 lo = f->mesh->boundsMin(), hi = f->mesh->boundsMax();
-        for (int k = 0; k < 8; ++k) {
-            const Vec3 corner((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z);
-            const Vec3 p = camera.WorldToScreenPoint(f->gameObject().transform().TransformPoint(corner));
-            if (p.z <= camera.nearClip) continue;
-            const Vec2 q(p.x, p.y);
-            if (!box) box = ScreenRect{q, q};
-            box->min = glm::min(box->min, q);
-            box->max = glm::max(box->max, q);
-        }
-    }
-    return box;
-}
-
 struct ScreenSize {
     int w, h;
 };
@@ -290,11 +274,24 @@ class ScreenLayout : public test::GameFixture {
             ui().UpdateStats(9999, distance, finish, 1234567);
             ExpectNothingOverlaps("HUD at " + std::to_string(int(distance)));
         }
-        for (const Ref<GameObject>& hint : {ui().Tut1, ui().Tut2}) {
-            hint->SetActive(true);
-            ExpectNothingOverlaps("HUD with a hint");
-            hint->SetActive(false);
+        // Each hint in the words of each kind of device, in each language.
+        for (const char* language : {"en", "pt", "es", "fr"}) {
+            engine->settings().systemLanguage = language;
+            for (const InputDevice device :
+                 {InputDevice::Pointer, InputDevice::Keyboard, InputDevice::Gamepad}) {
+                const InputHints::Ids ids = InputHints::IdsFor(device);
+                ui().Tut1Text->text = Strings::Get(ids.move);
+                ui().Tut2Text->text = Strings::Get(ids.jump);
+                ui().Tut3Text->text = Strings::Get(ids.dash);
+                for (const Ref<GameObject>& hint : {ui().Tut1, ui().Tut2}) {
+                    hint->SetActive(true);
+                    ExpectNothingOverlaps("HUD with a hint (" + ui().Tut1Text->text + "), " +
+                                          language);
+                    hint->SetActive(false);
+                }
+            }
         }
+        engine->settings().systemLanguage = "en";
         ui().PausePressed();
         ExpectNothingOverlaps("paused");
         ui().PausePressed();
