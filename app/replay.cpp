@@ -114,6 +114,20 @@ std::array<bool, N> Implied(const std::array<bool, N>& now, const std::array<boo
     return edge;
 }
 
+// The kind of device used last, as a replay line names it.
+const char* DeviceName(InputDevice d) {
+    return d == InputDevice::Keyboard ? "keyboard" : d == InputDevice::Gamepad ? "gamepad" : "pointer";
+}
+
+bool ReadDevice(const std::string& word, InputDevice& d) {
+    for (InputDevice each : {InputDevice::Pointer, InputDevice::Keyboard, InputDevice::Gamepad})
+        if (word == DeviceName(each)) {
+            d = each;
+            return true;
+        }
+    return false;
+}
+
 // The edges of a frame, in the order a pressed/released line names them.
 enum Edge {
     kKeysPressed,
@@ -226,6 +240,7 @@ void ReplayWriter::Add(const InputFrame& f) {
     const long n = count_++;
     if (f.dt != last_.dt) out_ << n << " dt " << Number(f.dt) << "\n";
     if (f.pads != last_.pads) out_ << n << " pads " << f.pads << "\n";
+    if (f.device != last_.device) out_ << n << " device " << DeviceName(f.device) << "\n";
     if (f.pad != last_.pad) out_ << n << " pad" << Names(f.pad, kPadNames) << "\n";
     if (f.axes != last_.axes) {
         out_ << n << " axes";
@@ -441,6 +456,9 @@ std::optional<Replay> ReadReplay(std::istream& in, const std::string& path, std:
             for (size_t i = 0; i < 4; ++i)
                 if (!ReadNumber(w[i + 2], 1, f.axes[i]))
                     return fail("an axis must be a number from -1 to 1");
+        } else if (what == "device") {
+            if (w.size() != 3 || !ReadDevice(w[2], f.device))
+                return fail("expected 'device pointer|keyboard|gamepad'");
         } else if (what == "pads") {
             if (w.size() != 3 || !ReadWhole(w[2], 0, 16, number))
                 return fail("expected 'pads N' with N from 0 to 16");

@@ -10,6 +10,8 @@ inline constexpr const char* kSkinInUse = "SkinInUse";
 inline constexpr const char* kRings = "Rings";
 inline constexpr const char* kRuns = "Runs";
 inline constexpr const char* kSoundOn = "SoundOn";
+// Our own setting beside the game's keys: 1 = the steady camera is on.
+inline constexpr const char* kSteadyCamera = "SteadyCamera";
 // "skin0" ... "skin19": whether skin `index` is owned.
 inline std::string Skin(int index) { return "skin" + std::to_string(index); }
 

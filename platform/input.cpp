@@ -1,6 +1,7 @@
 #include "platform/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tr {
 
@@ -22,6 +23,7 @@ void Input::UpdateKey(Key k) {
 }
 
 void Input::SetKey(Key k, bool down) {
+    if (down && !keyboard_held_[Index(k)]) now_.device = InputDevice::Keyboard;
     keyboard_held_[Index(k)] = down;
     UpdateKey(k);
 }
@@ -33,7 +35,10 @@ void Input::SetPadConnected(int count) {
 
 void Input::SetPadButton(PadButton b, bool down) {
     const size_t i = PadIndex(b);
-    if (down && !now_.pad[i]) now_.pad_pressed[i] = true;
+    if (down && !now_.pad[i]) {
+        now_.pad_pressed[i] = true;
+        now_.device = InputDevice::Gamepad;
+    }
     if (!down && now_.pad[i]) now_.pad_released[i] = true;
     now_.pad[i] = down;
     UpdatePadArrows();
@@ -41,6 +46,8 @@ void Input::SetPadButton(PadButton b, bool down) {
 
 void Input::SetPadAxis(PadAxis a, float value) {
     const float v = std::clamp(value, -1.0f, 1.0f);
+    const float before = std::fabs(now_.axes[static_cast<size_t>(a)]);
+    if (before <= kStickPress && std::fabs(v) > kStickPress) now_.device = InputDevice::Gamepad;
     now_.axes[static_cast<size_t>(a)] = v;
     auto hysteresis = [](bool& on, float amount) {
         on = on ? amount > kStickRelease : amount > kStickPress;
@@ -78,9 +85,27 @@ void Input::ReleasePad() {
     for (size_t i = 0; i < now_.axes.size(); ++i) SetPadAxis(static_cast<PadAxis>(i), 0);
 }
 
+void Input::NoteTouch(const Touch& t) {
+    if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved)
+        now_.device = InputDevice::Pointer;
+}
+
+void Input::SetTouches(std::vector<Touch> touches) {
+    now_.touches = std::move(touches);
+    for (const Touch& t : now_.touches) NoteTouch(t);
+}
+
+void Input::AddTouch(const Touch& t) {
+    now_.touches.push_back(t);
+    NoteTouch(t);
+}
+
 void Input::SetMouse(Vec2 position, bool held) {
     now_.mouse = position;
-    if (held && !now_.mouse_held) now_.mouse_pressed = true;
+    if (held && !now_.mouse_held) {
+        now_.mouse_pressed = true;
+        now_.device = InputDevice::Pointer;
+    }
     if (!held && now_.mouse_held) now_.mouse_released = true;
     now_.mouse_held = held;
 }

@@ -13,6 +13,12 @@
 // kStickPress and lets go below kStickRelease, so a stick resting near the threshold does
 // not flicker. Tests drive a simulated pad with SetPadConnected, SetPadButton and
 // SetPadAxis: no device is needed.
+//
+// Last device. Input remembers which kind of device the player used last, for what is shown
+// to them (which controls a hint names): a touch that begins or moves, or a mouse press, is
+// the pointer; a key going down is the keyboard; a pad button going down or a stick pushed
+// past kStickPress is the gamepad. Releases, a resting finger and a stick moving back do not
+// count. Until anything is used it is the pointer.
 #include <array>
 #include <vector>
 
@@ -60,6 +66,8 @@ enum class PadButton {
 
 enum class PadAxis { LeftX, LeftY, RightX, RightY, Count };
 
+enum class InputDevice { Pointer, Keyboard, Gamepad };
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 struct Touch {
@@ -82,6 +90,7 @@ struct InputSnapshot {
     Vec2 mouse{0, 0};
     bool mouse_held = false, mouse_pressed = false, mouse_released = false;
     std::vector<Touch> touches;
+    InputDevice device = InputDevice::Pointer;  // the kind used last, kept from frame to frame
 };
 
 class Input {
@@ -106,6 +115,9 @@ class Input {
     float GetPadAxis(PadAxis a) const { return now_.axes[static_cast<size_t>(a)]; }
     static constexpr float kStickPress = 0.5f, kStickRelease = 0.35f;
 
+    // The kind of device used last (see the top of this file); kept across frames and Reset.
+    InputDevice lastDevice() const { return now_.device; }
+
     // Feeding.
     void BeginFrame();
     void SetKey(Key k, bool down);
@@ -113,8 +125,8 @@ class Input {
     void SetPadConnected(int count);
     void SetPadButton(PadButton b, bool down);
     void SetPadAxis(PadAxis a, float value);
-    void SetTouches(std::vector<Touch> touches) { now_.touches = std::move(touches); }
-    void AddTouch(const Touch& t) { now_.touches.push_back(t); }
+    void SetTouches(std::vector<Touch> touches);
+    void AddTouch(const Touch& t);
     void SetMouse(Vec2 position, bool held);
     // Drops every held key and button (e.g. when the window loses focus).
     void Reset();
@@ -133,6 +145,7 @@ class Input {
     void UpdateKey(Key k);
     void UpdatePadArrows();
     void ReleasePad();
+    void NoteTouch(const Touch& t);
 
     InputSnapshot now_;  // what the game reads
     // Who holds each key: what is held is either.

@@ -137,7 +137,10 @@ Vec3 PlayerController::PlaceCharacter(const TunnelGenerator& track, float d, flo
 }
 
 void PlayerController::PlaceCameraRun(const Vec3& rbar) {
-    MoveCamera(transform().position() + RotateByEuler(rbar, Vec3(0, 20, -40)), rbar);
+    // The game's camera keeps its offset in the track frame; the steady one turns it by the
+    // runner's angle too, as its roll already is.
+    const Vec3 frame = SteadyCamera ? Vec3(rbar.x, rbar.y, rbar.z + Rotation * kRad2Deg) : rbar;
+    MoveCamera(transform().position() + RotateByEuler(frame, Vec3(0, 20, -40)), rbar);
 }
 
 void PlayerController::PlaceCameraMenu(const TunnelGenerator& track, float d, float h,

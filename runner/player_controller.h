@@ -56,6 +56,9 @@ class PlayerController : public ComponentOf<PlayerController> {
 
     float Distance = 0;   // track distance, world units; set by ResetPlayer
     bool InMenu = false;  // runs the menu course
+    // Set by the game flow from the player's setting: the run camera's offset turns with the
+    // runner's angle, so the runner stays at the bottom centre of the picture.
+    bool SteadyCamera = false;
 
     // Motion and control.
     void ResetPlayer(bool reset_speed, bool menu);

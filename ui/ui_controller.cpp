@@ -91,6 +91,7 @@ void UIController::Start() {
     SetText(Tut1Text, Strings::Get("M_INST1"));
     SetText(Tut2Text, Strings::Get("M_INST2"));
     SetText(Tut3Text, Strings::Get("M_INST3"));
+    if (Archon::Exists()) LoadSteadyCamera();
 }
 
 void UIController::Update() {
@@ -183,6 +184,8 @@ void UIController::RemapRefs(const CloneMap& map) {
                                &PausedPanel,
                                &HudRunParts,
                                &SkinInUseMark,
+                               &SteadyCameraOnIcon,
+                               &SteadyCameraOffIcon,
                                &CurrentCharacter})
         map.Remap(*r);
     for (Ref<UiText>* r :

@@ -84,6 +84,8 @@ class UIController : public ComponentOf<UIController> {
     ButtonLook BuyLook, BuyTooDearLook;
     Ref<TextErrorController> ShopMessage;
     static constexpr float kShopMessageSeconds = 2;
+    // Our own: the steady camera switch's symbols in the settings panel.
+    Ref<GameObject> SteadyCameraOnIcon, SteadyCameraOffIcon;
 
     // Main menu, timed panels, tutorial hints.
     void ShowTutorials();
@@ -113,6 +115,8 @@ class UIController : public ComponentOf<UIController> {
     void BackFromSettingsPressed();
     void ToggleSoundPressed();
     void ToggleMusicPressed();
+    // Our own: the steady camera on or off, saved at once under its own key.
+    void ToggleSteadyCameraPressed();
     void ChangedQualitySettings();
     void PausePressed();
     // The pause panel: leave the run (a loss) for the same level again, or for the main menu.
@@ -184,6 +188,8 @@ class UIController : public ComponentOf<UIController> {
     void SetTimeScale(float scale);
     // Ends the paused run as a loss and takes the round-over screen away again.
     void LeaveRun();
+    // The steady camera as the store keeps it (off unless it holds 1), told to the runner.
+    void LoadSteadyCamera();
     void RefreshPausedPanel();
     // Switches the round-over screen's buttons and keys off or on.
     void SetRoundOverInput(bool on);

@@ -1,11 +1,16 @@
-// The settings panel (sound, music, quality), the pause button and the HUD's jump button.
-// The game stands still while the settings are open: the time scale is 0 until they close.
+// The settings panel (sound, music, the steady camera, quality), the pause button and the HUD's
+// jump button. The game stands still while the settings are open: the time scale is 0 until
+// they close. The steady camera is our own switch: off until the player turns it on, kept under
+// its own key (read when the screens start, written at every toggle, as the sound switch is)
+// and told to the runner, which turns its camera's offset with its angle while it is on.
 #include <cmath>
 
 #include "audio/audio.h"
 #include "core/game_manager.h"
+#include "names/store_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/key_value_store.h"
 #include "platform/ui_widgets.h"
 #include "runner/player_controller.h"
 #include "ui/ui_controller.h"
@@ -27,6 +32,8 @@ void UIController::UpdateSettings() {
     Show(SoundOffIcon, !audio.SoundOn());
     Show(MusicOnIcon, audio.MusicOn());
     Show(MusicOffIcon, !audio.MusicOn());
+    Show(SteadyCameraOnIcon, Runner().SteadyCamera);
+    Show(SteadyCameraOffIcon, !Runner().SteadyCamera);
 }
 
 void UIController::SettingsPressed() {
@@ -61,6 +68,19 @@ void UIController::ToggleSoundPressed() {
 void UIController::ToggleMusicPressed() {
     Audio& audio = *SoundPlayer();
     audio.SetMusicOn(!audio.MusicOn());
+    UpdateSettings();
+}
+
+void UIController::LoadSteadyCamera() {
+    const KeyValueStore& store = engine().store();
+    Runner().SteadyCamera =
+        store.HasKey(store_keys::kSteadyCamera) && store.GetInt(store_keys::kSteadyCamera) == 1;
+}
+
+void UIController::ToggleSteadyCameraPressed() {
+    PlayerController& runner = Runner();
+    runner.SteadyCamera = !runner.SteadyCamera;
+    engine().store().SetInt(store_keys::kSteadyCamera, runner.SteadyCamera ? 1 : 0);
     UpdateSettings();
 }
 

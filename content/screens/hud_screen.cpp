@@ -7,20 +7,26 @@
 #include "content/screens/screens.h"
 #include "content/screens/widgets.h"
 #include "platform/game_object.h"
+#include "ui/input_hints.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
 namespace {
 
 constexpr Vec4 kBar{0.1f, 0.12f, 0.3f, 0.85f};
+constexpr float kHintWidth = 720;  // up to the jump button
 
-// A hint card under the HUD's labels, hidden until the hint sequence shows it. It stays
-// above the runner, who stands in the lower middle of the picture: the first obstacles of
-// the first level come while the hints are up, so the card lets the track ahead show through.
+// A hint card in the bottom left corner, level with the jump button, hidden until the hint
+// sequence shows it. The runner stands in the lower middle and climbs towards the middle as it
+// steers up the wall, and the obstacles come from the middle of the picture down to it: under
+// the runner's feet lies only track it has passed. The first level's first blocks come while
+// the hints are up.
 GameObject& Hint(GameObject& hud, const char* name, float height) {
     constexpr Vec4 kHintCard{0.05f, 0.06f, 0.16f, 0.6f};
-    GameObject& card =
-        screens::Card(hud, name, {.anchor = {0.5f, 0.62f}, .size = {960, height}}, kHintCard);
+    GameObject& card = screens::Card(
+        hud, name,
+        {.anchor = {0, 0}, .position = {40, 90}, .size = {kHintWidth, height}, .pivot = {0, 0}},
+        kHintCard);
     card.SetActive(false);
     return card;
 }
@@ -97,15 +103,23 @@ void BuildHud(GameObject& ui, UIController& c) {
         readout, "Jump", {.anchor = {1, 0}, .position = {-60, 90}, .size = {250, 250}}, Icon::Jump,
         [&c] { c.Spin180Pressed(); });
 
-    GameObject& tut1 = Hint(hud, "Tut1", 170);
-    c.Tut1Text = Ref<UiText>(&screens::Text(tut1, "Tut1Text", {.size = {920, 140}}, ""));
-    GameObject& tut2 = Hint(hud, "Tut2", 300);
-    c.Tut2Text = Ref<UiText>(
-        &screens::Text(tut2, "Tut2Text", {.position = {0, 65}, .size = {920, 130}}, ""));
-    c.Tut3Text = Ref<UiText>(
-        &screens::Text(tut2, "Tut3Text", {.position = {0, -65}, .size = {920, 130}}, ""));
+    const Vec2 line{kHintWidth - 40, 110};
+    GameObject& tut1 = Hint(hud, "Tut1", 150);
+    c.Tut1Text =
+        Ref<UiText>(&screens::Text(tut1, "Tut1Text", {.size = line}, "", screens::kSmallSize));
+    GameObject& tut2 = Hint(hud, "Tut2", 250);
+    c.Tut2Text = Ref<UiText>(&screens::Text(tut2, "Tut2Text", {.position = {0, 55}, .size = line},
+                                            "", screens::kSmallSize));
+    c.Tut3Text = Ref<UiText>(&screens::Text(tut2, "Tut3Text", {.position = {0, -55}, .size = line},
+                                            "", screens::kSmallSize));
     c.Tut1 = Ref<GameObject>(&tut1);
     c.Tut2 = Ref<GameObject>(&tut2);
+    // The hints name the keys or the pad's buttons once one of them was used; on the "UI"
+    // object, which is always active, so the words are right before a hint comes up.
+    InputHints& hints = ui.AddComponent<InputHints>();
+    hints.Move = c.Tut1Text;
+    hints.Jump = c.Tut2Text;
+    hints.Dash = c.Tut3Text;
 
     BuildPausedPanel(hud, c);
 

@@ -88,6 +88,18 @@ float Gear(Vec2 p) {
     return Cut(d, Circle(p, {0, 0}, 0.2f));
 }
 
+// A landscape picture frame with the little runner standing in it at `at`, and a mark at the
+// frame's bottom centre, where the steady camera keeps the runner.
+float FramedRunner(Vec2 p, Vec2 at) {
+    float d = std::abs(Box(p, {0, 0}, {0.64f, 0.46f}) - 0.1f) - 0.06f;
+    d = Union(d, Polygon<3>(p, {{{-0.12f, -0.52f}, {0.12f, -0.52f}, {0, -0.4f}}}));
+    const Vec2 l = p - at;
+    d = Union(d, Circle(l, {0, 0.26f}, 0.13f));
+    d = Union(d, Segment(l, {0, 0.08f}, {0, -0.1f}, 0.085f));
+    d = Union(d, Segment(l, {0, -0.1f}, {-0.13f, -0.3f}, 0.065f));
+    return Union(d, Segment(l, {0, -0.1f}, {0.13f, -0.3f}, 0.065f));
+}
+
 float Draw(Icon icon, Vec2 p) {
     switch (icon) {
         case Icon::Play:
@@ -143,6 +155,10 @@ float Draw(Icon icon, Vec2 p) {
         case Icon::MusicOff:
             return Union(Cut(Note(p), Segment(p, {-0.75f, -0.75f}, {0.75f, 0.75f}, 0.16f)),
                          Segment(p, {-0.72f, -0.72f}, {0.72f, 0.72f}, 0.07f));
+        case Icon::SteadyCameraOn:
+            return FramedRunner(p, {0, -0.04f});
+        case Icon::SteadyCameraOff:
+            return FramedRunner(p, {0.36f, 0.06f});
         case Icon::Ring:
             return std::abs(Circle(p, {0, 0}, 0.5f)) - 0.16f;
         case Icon::Runner:
@@ -181,6 +197,9 @@ std::shared_ptr<Texture> BuildAtlas() {
     auto atlas = std::make_shared<Texture>(kCell * kColumns, kCell * kRows);
     atlas->repeat = false;
     std::vector<uint8_t>& px = atlas->mutablePixels();
+    // Cells past the last icon stay clear, so nothing bleeds into their neighbours.
+    for (size_t at = 0; at < px.size(); at += 4)
+        px[at] = px[at + 1] = px[at + 2] = 255, px[at + 3] = 0;
     const float units_per_pixel = 2.0f / kCell;
     for (int i = 0; i < int(Icon::Count); ++i) {
         const int cx = (i % kColumns) * kCell, cy = (i / kColumns) * kCell;

@@ -25,6 +25,8 @@ enum class Icon {
     SoundOff,
     MusicOn,
     MusicOff,
+    SteadyCameraOn,   // the runner at the bottom centre of the picture
+    SteadyCameraOff,  // the runner off to the side, leaning with the view
     Ring,
     Runner,
     Home,

@@ -1,6 +1,6 @@
-// The settings panel: sound and music switches (each shows an on or an off symbol) and the
-// quality slider (levels 0 to 3), over the frozen game. Back returns to the main menu, or
-// to the level being played. Arrows or the d-pad move between the controls and move the
+// The settings panel: sound, music and steady camera switches (each shows an on or an off
+// symbol) and the quality slider (levels 0 to 3), over the frozen game. Back returns to the main
+// menu, or to the level being played. Arrows or the d-pad move between the controls and move the
 // slider; Esc or B closes the panel.
 #include "content/screens/screens.h"
 #include "content/screens/widgets.h"
@@ -16,7 +16,7 @@ namespace {
 UiButton& Switch(GameObject& card, const char* name, float x, Icon on, Icon off,
                  Ref<GameObject>& on_icon, Ref<GameObject>& off_icon,
                  std::function<void()> toggle) {
-    UiButton& button = ui::Button(card, name, {.position = {x, 120}, .size = {320, 240}}, "",
+    UiButton& button = ui::Button(card, name, {.position = {x, 120}, .size = {260, 240}}, "",
                                   std::move(toggle), {.color = screens::kBlue, .cornerRadius = 40});
     const UiPlacement icon{.size = {180, 180}};
     on_icon = Ref<GameObject>(&IconImage(button.gameObject(), "On", icon, on).gameObject());
@@ -36,10 +36,13 @@ void BuildSettings(GameObject& ui, UIController& c) {
         card, "SettingsText", {.anchor = {0.5f, 1}, .position = {0, -40}, .size = {880, 130}},
         Strings::Get("SETTINGS"), screens::kHeadingSize, screens::kGold));
 
-    Switch(card, "Sound", -190, Icon::SoundOn, Icon::SoundOff, c.SoundOnIcon, c.SoundOffIcon,
+    Switch(card, "Sound", -290, Icon::SoundOn, Icon::SoundOff, c.SoundOnIcon, c.SoundOffIcon,
            [&c] { c.ToggleSoundPressed(); });
-    Switch(card, "Music", 190, Icon::MusicOn, Icon::MusicOff, c.MusicOnIcon, c.MusicOffIcon,
+    Switch(card, "Music", 0, Icon::MusicOn, Icon::MusicOff, c.MusicOnIcon, c.MusicOffIcon,
            [&c] { c.ToggleMusicPressed(); });
+    // Our own: the steady camera keeps the runner at the bottom centre while it steers.
+    Switch(card, "SteadyCamera", 290, Icon::SteadyCameraOn, Icon::SteadyCameraOff,
+           c.SteadyCameraOnIcon, c.SteadyCameraOffIcon, [&c] { c.ToggleSteadyCameraPressed(); });
 
     // Quality 0 (left) to 3 (right); the level is the value truncated.
     UiSlider& quality = ui::Slider(

@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/sqlite_store.h"
 #include "tests/support/game_fixture.h"
@@ -85,6 +88,40 @@ TEST_F(HeadlessRun, MenuRunLogsStartUpAndWritesRuns) {
     ASSERT_TRUE(store.persistent());
     EXPECT_EQ(store.GetInt("Runs", -1), 0);
     EXPECT_FALSE(store.HasKey("Rings")) << "nothing changed, so the quit saved nothing";
+}
+
+// The steady camera switched on in a real saved game is read at the start and changes nothing
+// of the pilot's run (its result line is the same to the frame); the saved game keeps the
+// switch under its own key and the game's own keys come out as they do without it.
+TEST_F(HeadlessRun, TheSteadyCameraInTheSavedGameLeavesThePilotsRunAsItWas) {
+    std::vector<std::string> keys = {"BestRound", "SkinInUse", "Rings",
+                                     "Runs",      "SoundOn",   "SteadyCamera"};
+    for (int i = 0; i < 20; ++i) keys.push_back("skin" + std::to_string(i));
+    std::string result[2];
+    std::map<std::string, int32_t> stored[2];
+    for (const int on : {0, 1}) {
+        const fs::path data = dir / (on ? "on" : "off");
+        fs::create_directories(data);
+        test::LogCapture quiet;
+        if (on) SqliteStore((data / "progress.db").string()).SetInt("SteadyCamera", 1);
+        const Result r = RunProgram(
+            "--headless --no-render --autoplay --level 5 --runs 1 "
+            "--frames 6000 --data-dir " +
+            data.string());
+        ASSERT_EQ(r.code, 0) << r.err;
+        std::istringstream out(r.out);
+        for (std::string line; std::getline(out, line);)
+            if (line.rfind("result ", 0) == 0) result[on] = line;
+        const SqliteStore store((data / "progress.db").string());
+        for (const std::string& key : keys)
+            if (store.HasKey(key)) stored[on][key] = store.GetInt(key);
+    }
+    EXPECT_NE(result[0].find(" outcome=won "), std::string::npos) << result[0];
+    EXPECT_EQ(result[1], result[0]);
+    EXPECT_EQ(stored[1]["SteadyCamera"], 1);
+    EXPECT_EQ(stored[0].count("SteadyCamera"), 0u) << "nothing writes it but the switch";
+    stored[1].erase("SteadyCamera");
+    EXPECT_EQ(stored[1], stored[0]);
 }
 
 TEST_F(HeadlessRun, LevelOptionStartsTheShownLevel) {

@@ -25,13 +25,17 @@
 #include "runner/bonus_brick_controller.h"
 #include "runner/player_controller.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/mesh_box.h"
 #include "track/tunnel_generator.h"
+#include "ui/input_hints.h"
 #include "ui/strings.h"
 #include "ui/text_error_controller.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
 namespace {
+
+using test::MeshBox;
 
 TEST(UiLayout, AnchorsPivotsAndSizesPlaceRectanglesInPixels) {
     Engine engine;
@@ -172,27 +176,6 @@ void Collect(const GameObject& obj, const Screen& screen, float scale, std::vect
                            true, 1, ControlOf(obj)});
     }
     for (const auto& child : obj.transform().children()) Collect(*child, screen, scale, out);
-}
-
-// The on-screen box of the meshes under `obj`, seen by `camera` (empty when none is in front).
-std::optional<ScreenRect> MeshBox(const GameObject& obj, const Camera& camera) {
-    std::vector<MeshFilter*> filters;
-    obj.GetComponentsInChildren(filters, false);
-    std::optional<ScreenRect> box;
-    for (const MeshFilter* f : filters) {
-        if (!f->mesh || !f->gameObject().activeInHierarchy()) continue;
-        const Vec3 lo = f->mesh->boundsMin(), hi = f->mesh->boundsMax();
-        for (int k = 0; k < 8; ++k) {
-            const Vec3 corner((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z);
-            const Vec3 p = camera.WorldToScreenPoint(f->gameObject().transform().TransformPoint(corner));
-            if (p.z <= camera.nearClip) continue;
-            const Vec2 q(p.x, p.y);
-            if (!box) box = ScreenRect{q, q};
-            box->min = glm::min(box->min, q);
-            box->max = glm::max(box->max, q);
-        }
-    }
-    return box;
 }
 
 struct ScreenSize {
@@ -357,6 +340,7 @@ class ScreenLayout : public test::GameFixture {
                 hint->SetActive(false);
             }
         }
+        engine->settings().systemLanguage = "en";
         ui().PausePressed();
         ExpectNothingOverlaps("paused");
         ui().PausePressed();

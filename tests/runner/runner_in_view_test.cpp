@@ -1,9 +1,12 @@
 // The runner stays in the picture while it weaves: its whole figure, and the core of the
 // shield bubble round it, is projected through the scene's main camera every frame of a hard
-// left-right steering run, on portrait and landscape screens.
+// left-right steering run, on portrait and landscape screens. With the steady camera on it
+// stays at the bottom centre.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -46,9 +49,14 @@ class RunnerInView : public RunnerFixture {
     // Plays `level` (0-based) with contacts off, so nothing ends the run early, for `frames`
     // frames or until the win sequence starts (then it stops): the left key held for `hold` frames,
     // then the right one, and so on, with a jump now and then. Returns the frames in which some
-    // corner fell outside the picture, described.
-    std::vector<std::string> Weave(int level, Screen screen, int frames, int hold) {
+    // corner fell outside the picture, described. With `steady` the steady camera is on (as
+    // the settings would make it) and the runner does not jump; `origins` gets where its
+    // object was seen in each checked frame (pixels, and the depth).
+    std::vector<std::string> Weave(int level, Screen screen, int frames, int hold,
+                                   std::optional<bool> steady = {},
+                                   std::vector<Vec3>* origins = nullptr) {
         StartLevel(level, false);
+        if (steady) player().SteadyCamera = *steady;
         Unblock();
         Camera* cam = Camera::Main(scene());
         std::vector<std::string> misses;
@@ -67,6 +75,8 @@ class RunnerInView : public RunnerFixture {
                     near_z = std::min(near_z, s.z);
                 }
                 ++checked;
+                if (origins)
+                    origins->push_back(cam->WorldToScreenPoint(player().transform().position()));
                 if (lo_x < 0 || hi_x > screen.w || lo_y < 0 || hi_y > screen.h ||
                     near_z < cam->nearClip) {
                     std::ostringstream o;
@@ -78,7 +88,7 @@ class RunnerInView : public RunnerFixture {
             const bool left = (i / hold) % 2 == 0;
             engine->input().SetKey(Key::Left, left);
             engine->input().SetKey(Key::Right, !left);
-            engine->input().SetKey(Key::Space, i % 97 == 50);
+            engine->input().SetKey(Key::Space, !steady && i % 97 == 50);
             engine->Tick(kDt);
         }
         EXPECT_GT(checked, 60 * 25);
@@ -106,6 +116,47 @@ TEST_P(RunnerInViewOn, SteeringHardKeepsTheRunnerInThePicture) {
             << "level index " << c.level << " at " << c.screen.w << "x" << c.screen.h
             << ", holding " << hold << " frames: " << misses.size() << " frames out of view, first "
             << misses.front();
+    }
+}
+
+TEST_P(RunnerInViewOn, TheSteadyCameraKeepsTheRunnerAtTheBottomCentre) {
+    // The offset (0, 20, -40) turned with the runner's angle, as the camera's roll is, puts the
+    // runner's object 20 units straight below the view axis and 40 ahead, whatever the angle:
+    // in the middle across, and where that direction, atan(20 / 40) = 26.6 degrees down,
+    // projects. The camera covers half the way to its place each frame, so it trails a
+    // turning runner a little (a few hundredths of the screen). Steering only: a jump's rise
+    // and landing would make it trail more. The game's own camera, for comparison, keeps its
+    // offset in the track frame and sees the runner far to the side at the largest angle.
+    const Case c = GetParam();
+    for (const bool steady : {true, false}) {
+        for (int hold : {40, 9}) {
+            if (!steady && hold != 40) continue;
+            TearDown();
+            SetUp();
+            std::vector<Vec3> seen;
+            const std::vector<std::string> misses =
+                Weave(c.level, c.screen, 60 * 40, hold, steady, &seen);
+            EXPECT_TRUE(misses.empty())
+                << misses.size() << " frames out of view, first " << misses.front();
+            ASSERT_FALSE(seen.empty());
+            const Camera& cam = *Camera::Main(scene());
+            const Transform& eye = cam.transform();
+            const Vec3 below =
+                cam.WorldToScreenPoint(eye.position() + eye.rotation() * Vec3(0, -20, 40));
+            ASSERT_NEAR(below.x, c.screen.w * 0.5f, 0.5f) << "the rule's point, in the middle";
+            ASSERT_LT(below.y, c.screen.h * 0.5f) << "and in the lower half";
+            float worst_x = 0, worst_y = 0;
+            for (const Vec3& s : seen) {
+                worst_x = std::max(worst_x, std::fabs(s.x - c.screen.w * 0.5f));
+                worst_y = std::max(worst_y, std::fabs(s.y - below.y));
+            }
+            if (steady) {
+                EXPECT_LT(worst_x, 0.08f * c.screen.w) << "holding " << hold;
+                EXPECT_LT(worst_y, 0.06f * c.screen.h) << "holding " << hold;
+            } else {
+                EXPECT_GT(worst_x, 0.15f * c.screen.w) << "the game's own camera";
+            }
+        }
     }
 }
 

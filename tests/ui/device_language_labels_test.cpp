@@ -22,11 +22,11 @@ TEST_F(DeviceLanguage, EveryLabelReadsInTheDevicesLanguage) {
         const char* again;  // the third hint
         const char *settings, *level, *lost, *buy, *shield;
     } cases[] = {
-        {"fr", "Glisse pour te d\u00e9placer", "Glisse en haut et saute", "Glisse encore et fonce",
+        {"fr", "Glisse pour bouger", "Glisse en haut, saute", "Glisse encore et fonce",
          "Param\u00e8tres", "Niveau 1", "PERDU\u00a0!", "Payer 500 anneaux", "Bouclier\u00a0!"},
         {"es-ES", "Desliza para moverte", "Desliza arriba y salta", "Otra vez para acelerar",
          "Ajustes", "Nivel 1", "\u00a1PERDISTE!", "Comprar: 500 anillos", "\u00a1Escudo!"},
-        {"pt-BR", "Deslize para se mover", "Deslize para cima e pule", "De novo para acelerar",
+        {"pt-BR", "Deslize para se mover", "Deslize para pular", "De novo para acelerar",
          "Configura\u00e7\u00f5es", "N\u00edvel 1", "DERROTA!", "Comprar: 500 an\u00e9is",
          "Escudo!"},
         {"de", "Swipe To Move", "Swipe Up To Jump", "Swipe Again To Dash", "Settings", "Level 1",

@@ -1,6 +1,8 @@
 // The settings panel and the pause button: the time scale rules, the sound switch in the
-// menu and in a level (footsteps), the music switch, the quality slider.
+// menu and in a level (footsteps), the music switch, the quality slider, the steady camera.
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "names/store_keys.h"
 #include "tests/ui/menu_fixture.h"
@@ -147,6 +149,94 @@ TEST_F(SettingsTest, QualitySliderSelectsItsValueTruncated) {
         EXPECT_EQ(engine->settings().qualityLevel, c.level) << c.value;
     }
     EXPECT_FALSE(store->HasKey("Quality")) << "not saved";
+}
+
+}  // namespace
+}  // namespace tr::test
+
+namespace tr::test {
+namespace {
+
+// The steady camera switch: off on a fresh install, kept under its own key at every toggle and
+// read back at the next start, beside the game's own keys, which it leaves as they are.
+class SteadyCameraSetting : public SettingsTest {
+  protected:
+    void BeforeScene() override {
+        for (const auto& [key, value] : saved) store->SetInt(key, value);
+    }
+    // Closes the game and starts it again on what the store holds.
+    void Restart() {
+        saved = store->values();
+        TearDown();
+        SetUp();
+    }
+    std::map<std::string, int32_t> saved;
+};
+
+TEST_F(SteadyCameraSetting, WhatTheStoreHoldsDecidesItAtTheStart) {
+    const struct {
+        const char* what;
+        std::optional<int32_t> stored;
+        bool on;
+    } cases[] = {{"a fresh install", {}, false},
+                 {"1", 1, true},
+                 {"0", 0, false},
+                 {"2", 2, false},
+                 {"-1", -1, false}};
+    for (const auto& c : cases) {
+        saved.clear();
+        if (c.stored) saved[store_keys::kSteadyCamera] = *c.stored;
+        TearDown();
+        SetUp();
+        EXPECT_EQ(runner().SteadyCamera, c.on) << c.what;
+        EXPECT_EQ(store->HasKey(store_keys::kSteadyCamera), c.stored.has_value())
+            << c.what << ": reading writes nothing";
+        ui().SettingsPressed();
+        EXPECT_EQ(Shown(ui().SteadyCameraOnIcon), c.on) << c.what;
+        EXPECT_EQ(Shown(ui().SteadyCameraOffIcon), !c.on) << c.what;
+    }
+}
+
+TEST_F(SteadyCameraSetting, TheSwitchIsSavedAtOnceAndSurvivesARestartBesideTheGamesKeys) {
+    saved = {{"BestRound", 6}, {"Rings", 250}, {"SkinInUse", 5}, {"skin5", 1}, {"SoundOn", 0}};
+    TearDown();
+    SetUp();
+    std::map<std::string, int32_t> game_keys = store->values();
+    ASSERT_FALSE(runner().SteadyCamera);
+    // What the store holds besides the switch's own key.
+    auto others = [&] {
+        std::map<std::string, int32_t> values = store->values();
+        values.erase(store_keys::kSteadyCamera);
+        return values;
+    };
+
+    ui().SettingsPressed();
+    Tap(ui().SettingsPanel, "SteadyCamera");
+    EXPECT_TRUE(runner().SteadyCamera);
+    EXPECT_EQ(store->GetInt(store_keys::kSteadyCamera), 1);
+    EXPECT_TRUE(Shown(ui().SteadyCameraOnIcon));
+    EXPECT_FALSE(Shown(ui().SteadyCameraOffIcon));
+    EXPECT_EQ(others(), game_keys) << "the switch writes its own key only";
+    manager().SaveGame();
+    EXPECT_EQ(store->GetInt(store_keys::kSteadyCamera), 1) << "a save of the game leaves it";
+    game_keys = others();
+
+    Restart();
+    EXPECT_TRUE(runner().SteadyCamera);
+    EXPECT_EQ(manager().BestRound, 6);
+    EXPECT_EQ(manager().Rings(), 250);
+    EXPECT_FALSE(audio().SoundOn());
+
+    // Switched off during a level: the run goes on with the game's own camera.
+    Play(1);
+    ui().SettingsPressed();
+    Tap(ui().SettingsPanel, "SteadyCamera");
+    EXPECT_FALSE(runner().SteadyCamera);
+    EXPECT_EQ(store->GetInt(store_keys::kSteadyCamera), 0);
+    Restart();
+    EXPECT_FALSE(runner().SteadyCamera);
+    EXPECT_TRUE(store->HasKey(store_keys::kSteadyCamera));
+    EXPECT_EQ(others(), game_keys);
 }
 
 }  // namespace
