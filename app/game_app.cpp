@@ -54,6 +54,7 @@ bool GameApp::Init() {
 
     engine_ = std::make_unique<Engine>();
     engine_->SetStore(MakeProgressStore(data_dir_));
+    engine_->SetRecords(MakeRecordsTable(data_dir_));
     engine_->SetAnalytics(MakeAnalytics(data_dir_));
     // OpenAL Soft, or silence after one warning when no audio device opens.
     engine_->SetSoundDevice(OpenAlSoundDevice::CreateOrNull());
