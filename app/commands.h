@@ -4,7 +4,8 @@
 
 namespace tr {
 
-// `tunnel-runner course --level N [--json]`: prints the generated course of a level.
+// `tunnel-runner course --level N [--json | --svg FILE]`: prints or draws the generated course
+// of a level.
 int RunCourseCommand(const Options& options);
 // The game itself: in a window, or headless with --headless.
 int RunGameCommand(const Options& options);

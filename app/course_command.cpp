@@ -1,12 +1,15 @@
-// `tunnel-runner course --level N [--json]`: the designers' view of a level. The level is
-// planned exactly as a level start plans it (same seed, same draws) and the plan is printed;
-// no scene is built.
+// `tunnel-runner course --level N [--json | --svg FILE]`: the designers' view of a level. The
+// level is planned exactly as a level start plans it (same seed, same draws) and the plan is
+// printed or drawn; no game scene is built.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/commands.h"
+#include "app/course_picture.h"
 #include "content/track_templates.h"
 #include "core/game_manager.h"
 #include "platform/random.h"
@@ -39,6 +42,20 @@ nlohmann::json Triple(const Vec3& v) {
     return nlohmann::json::array({w.x, w.y, w.z});
 }
 
+// Writes `text` to `path`, checking the write and the close. Empty on success, else why not.
+std::string WriteWholeFile(const std::string& path, const std::string& text) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return std::strerror(errno);
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    const int write_errno = errno;
+    if (std::fclose(f) != 0 || !written) {
+        const std::string why = std::strerror(written ? errno : write_errno);
+        std::remove(path.c_str());
+        return why;
+    }
+    return "";
+}
+
 }  // namespace
 
 int RunCourseCommand(const Options& options) {
@@ -53,7 +70,15 @@ int RunCourseCommand(const Options& options) {
     const float finish = plan.Layout().MaxDistance();
     const int buildings = static_cast<int>(plan.scenery.size());
 
-    if (options.json) {
+    if (!options.svg.empty()) {
+        const std::string why =
+            WriteWholeFile(options.svg, CoursePicture(plan, shown, ReadCourseParts()));
+        if (!why.empty()) {
+            std::fprintf(stderr, "tunnel-runner: cannot write %s: %s\n", options.svg.c_str(),
+                         why.c_str());
+            return 1;
+        }
+    } else if (options.json) {
         nlohmann::json records = nlohmann::json::array();
         for (const CoursePlacement& r : plan.course)
             records.push_back({{"slot", r.slot},

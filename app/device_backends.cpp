@@ -3,8 +3,10 @@
 #if defined(__EMSCRIPTEN__)
 #include "platform/web/local_storage_store.h"
 #else
+#include "platform/sqlite_row_table.h"
 #include "platform/sqlite_store.h"
 #endif
+#include "core/level_records.h"
 
 namespace tr {
 
@@ -15,6 +17,18 @@ std::unique_ptr<KeyValueStore> MakeProgressStore(const std::string& data_dir) {
 #else
     // SqliteStore falls back to memory (with one warning) when the folder is not writable.
     return std::make_unique<SqliteStore>(data_dir + "/progress.db");
+#endif
+}
+
+std::unique_ptr<RowTable> MakeRecordsTable(const std::string& data_dir) {
+#if defined(__EMSCRIPTEN__)
+    (void)data_dir;
+    return std::make_unique<MemoryRowTable>();
+#else
+    // A file of its own: the saved game's file and keys never see it, and an older build that
+    // does not know it leaves it alone.
+    return std::make_unique<SqliteRowTable>(data_dir + "/" + kRecordsFile, "records", "level",
+                                            LevelRecords::Columns());
 #endif
 }
 

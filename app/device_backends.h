@@ -6,10 +6,14 @@
 
 #include "platform/analytics.h"
 #include "platform/key_value_store.h"
+#include "platform/row_table.h"
 
 namespace tr {
 
 std::unique_ptr<KeyValueStore> MakeProgressStore(const std::string& data_dir);
+inline constexpr const char* kRecordsFile = "records.db";
+// The levels' records: records.db beside progress.db (in memory in a web page).
+std::unique_ptr<RowTable> MakeRecordsTable(const std::string& data_dir);
 std::unique_ptr<Analytics> MakeAnalytics(const std::string& data_dir);
 
 }  // namespace tr

@@ -62,6 +62,7 @@ bool GameApp::Init(const Replay* replay) {
         engine_->SetStore(std::move(store));
     } else {
         engine_->SetStore(MakeProgressStore(data_dir_));
+        engine_->SetRecords(MakeRecordsTable(data_dir_));
     }
     engine_->SetAnalytics(MakeAnalytics(data_dir_));
     // OpenAL Soft, or silence after one warning when no audio device opens.

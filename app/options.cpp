@@ -193,6 +193,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     course->add_option("--level", course_level, "level as shown (1 is the first)")
         ->type_name("INT");
     course->add_flag("--json", out.json, "print one JSON document");
+    course->add_option("--svg", out.svg, "draw the course, unrolled along the track, to FILE")
+        ->type_name("FILE");
 
     try {
         app.parse(argc, argv);
@@ -235,6 +237,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
             return fail("course: --level given before and after course: give it once");
         if (level_text.empty()) level_text = course_level;
         if (level_text.empty()) return fail("course: --level N is needed (1 is the first level)");
+        if (course->count("--svg") && out.svg.empty()) return fail("course: --svg needs a file");
+        if (out.json && !out.svg.empty()) return fail("course: give --json or --svg, not both");
     }
     // Each number is parsed once, here, and checked against the range the game can use.
     long long number = 0;

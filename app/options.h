@@ -33,6 +33,7 @@ struct Options {
     // `course` subcommand.
     bool course = false;
     bool json = false;
+    std::string svg;  // draw the course to this SVG file instead of printing it
 };
 
 // Parses argv. Returns an exit code when the program should stop now (0 after --help or

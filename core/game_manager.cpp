@@ -37,6 +37,7 @@ void GameManager::Start() {
     PublishCourse();
     StartTime = static_cast<float>(engine().time().time);
     LoadGame();
+    records_.Load(engine().records());
     engine().store().SetInt(store_keys::kRuns, Runs);
     ShowMenuTunnel();
 }
@@ -110,6 +111,8 @@ void GameManager::StartGame(int level) {
     Round = level;
     IsGameOver = false;
     GameStarted = true;
+    level_start_time_ = engine().time().time;
+    record_beaten_ = false;
     archon().InputBlockTimer = 1.0f;
     ReplaceTunnel();
     TunnelGenerator->PlaceLevel(TunnelGenerator->Plan(params, Random::Global()));
@@ -130,7 +133,12 @@ void GameManager::EndRun(bool success, bool before_input) {
     IsGameOver = true;
     archon().InputBlockTimer = 1000000.0f;
     if (success) SetRings(SaturatingAdd(Rings(), PlayerController->GetTotalRingsWithBonus()));
+    if (success)
+        record_beaten_ =
+            records_.Offer(Round, PlayerController->TotalRings(),
+                           engine().time().time - level_start_time_, engine().records());
     archon().UIController().ShowGameOver(success, before_input);
+    if (record_beaten_ && OnRecordBeaten) OnRecordBeaten(Round);
     engine().analytics().LevelFinished(std::to_string(ShownLevel(Round)), success,
                                        static_cast<float>(PlayerController->TotalRings()));
     // Keep the rings just won even if the game is closed on the round-over screen.

@@ -10,10 +10,12 @@
 // "skin0" … "skin19". Loaded in the order "SkinInUse", "Rings", "skin0" … "skin19",
 // "BestRound", each only if present. "Runs" is written at scene start.
 #include <array>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "core/level_records.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "runner/run_events.h"
@@ -60,6 +62,12 @@ class GameManager : public ComponentOf<GameManager> {
     void UnlockSkin(int which) { OwnedSkins[static_cast<size_t>(which)] = 1; }
     static bool IsBonusLevel(int level) { return (level & 7) == 7; }
 
+    // The records of the levels won, and whether the run just won set its level's.
+    const LevelRecords& Records() const { return records_; }
+    bool RecordBeaten() const { return record_beaten_; }
+    // Told the level whose record a won run has just set (after the round-over screen is up).
+    std::function<void(int level)> OnRecordBeaten;
+
     // Whether LoadGame has run: saving before it would overwrite the stored progress with
     // the defaults.
     bool HasLoaded() const { return loaded_; }
@@ -98,6 +106,9 @@ class GameManager : public ComponentOf<GameManager> {
     int _Rings = 0;
     bool _BonusRound = false;
     bool loaded_ = false;
+    LevelRecords records_;
+    double level_start_time_ = 0;  // game time, seconds, at the level start
+    bool record_beaten_ = false;
     std::vector<RunEvent> draining_;  // kept between frames for its capacity
 };
 

@@ -12,6 +12,7 @@ Engine* g_current = nullptr;
 
 Engine::Engine()
     : store_(std::make_unique<MemoryStore>()),
+      records_(std::make_unique<MemoryRowTable>()),
       analytics_(std::make_unique<RecordingAnalytics>()),
       sound_(std::make_unique<NullSoundDevice>()),
       scene_(std::make_unique<Scene>(*this)),

@@ -25,6 +25,7 @@
 #include "platform/key_value_store.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
+#include "platform/row_table.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
 #include "platform/sound_device.h"
@@ -51,12 +52,15 @@ class Engine {
     TaskRunner& tasks() { return tasks_; }
     Physics& physics() { return physics_; }
     KeyValueStore& store() { return *store_; }
+    RowTable& records() { return *records_; }  // kept beside the store, apart from it
     Analytics& analytics() { return *analytics_; }
     SoundDevice& sound() { return *sound_; }
     Renderer* renderer() { return renderer_; }
 
-    // Devices; each has a working default (MemoryStore, RecordingAnalytics, a silent device).
+    // Devices; each has a working default (MemoryStore, MemoryRowTable, RecordingAnalytics, a
+    // silent device).
     void SetStore(std::unique_ptr<KeyValueStore> s) { store_ = std::move(s); }
+    void SetRecords(std::unique_ptr<RowTable> r) { records_ = std::move(r); }
     void SetAnalytics(std::unique_ptr<Analytics> a) { analytics_ = std::move(a); }
     void SetSoundDevice(std::unique_ptr<SoundDevice> d) { sound_ = std::move(d); }
     void SetRenderer(Renderer* r) { renderer_ = r; }  // not owned
@@ -79,6 +83,7 @@ class Engine {
     TaskRunner tasks_;
     Physics physics_;
     std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<RowTable> records_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<SoundDevice> sound_;
     Renderer* renderer_ = nullptr;

@@ -53,7 +53,7 @@ const std::vector<Strings::LString> Strings::EN = {
     {"SETTING_STEADY_CAMERA", "Steady camera"},
     {"SETTING_GHOSTS", "Ghosts"},
     {"SETTING_QUALITY_AUTO", "Quality: Auto"},
-    // The round-over card's record rings and time.
+    // The round-over card's record rings and time; RECORD is the level select's legend too.
     {"RECORD_NEW", "New record!"},
     {"RECORD", "Record"},
     // Notices about saving, two lines each, for the message panel.

@@ -59,7 +59,7 @@ class UIController : public ComponentOf<UIController> {
     // Controls.
     std::vector<Ref<UiButton>> LevelPageButtons;  // LevelsPerPage, each with a child "Text"
     // Our own: per level button, the marks of the best level reached and of a bonus level.
-    std::vector<Ref<GameObject>> LevelBestMarks, LevelBonusMarks;
+    std::vector<Ref<GameObject>> LevelBestMarks, LevelBonusMarks, LevelRecordMarks;
     Ref<GameObject> RestartButton, NextLevelButton;
     Ref<UiSlider> QualitySlider;
     Ref<GameObject> SkinView, BuySkin, ExtraRingsButton;
@@ -75,6 +75,8 @@ class UIController : public ComponentOf<UIController> {
     // Our own: why a run was lost at a wall or an obstacle (the round-over screen after a
     // loss).
     Ref<UiText> LossReason, LossCost;
+    // After a win: the level's record, and whether this run set it.
+    Ref<UiText> RecordTitle, RecordRun;
     // Our own, the skin shop: the mark on the skin worn, the buy button's looks for a price
     // the balance can and cannot pay, and the short message of a press it cannot pay.
     struct ButtonLook {
@@ -193,6 +195,7 @@ class UIController : public ComponentOf<UIController> {
     void RefreshPausedPanel();
     // Switches the round-over screen's buttons and keys off or on.
     void SetRoundOverInput(bool on);
+    void ShowRecord(bool success);
     // The buy button's look for the price shown, the worn mark, and no stale message.
     void RefreshShopMarks();
     PlayerController& Runner() const;

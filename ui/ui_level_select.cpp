@@ -52,6 +52,8 @@ void UIController::UpdateLevelSelect() {
         // Progress is shown, never enforced: the play button's level and the bonus levels.
         if (j < LevelBestMarks.size()) Show(LevelBestMarks[j], level == best);
         if (j < LevelBonusMarks.size()) Show(LevelBonusMarks[j], GameManager::IsBonusLevel(level));
+        if (j < LevelRecordMarks.size())
+            Show(LevelRecordMarks[j], Game().Records().Get(level).has_value());
     }
 }
 

@@ -5,6 +5,8 @@
 // step, before the frame's keys and touches are read); its buttons and keys, and the
 // runner's Space restart, then take input only from the next frame on: the player always
 // sees the result before anything can restart the level.
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +51,7 @@ void UIController::ShowGameOver(bool success, bool before_input) {
         Show(ExtraRingsButton, false);
         SetText(GameResult, Strings::Get("LOSE"));
     }
+    ShowRecord(success);
     // After a loss at a wall or an obstacle, why: the rings it asked and the rings held. Any
     // other end leaves the two lines blank.
     const std::optional<LossNote> loss = success ? std::nullopt : loss_note_;
@@ -67,6 +70,25 @@ void UIController::ShowGameOver(bool success, bool before_input) {
         keys->defaultButton =
             Ref<UiSelectable>(way_on ? way_on->GetComponent<UiSelectable>() : nullptr);
     }
+}
+
+// After a win, the level's record (this run's, when it set it); blank after a loss.
+void UIController::ShowRecord(bool success) {
+    const GameManager& game = Game();
+    const std::optional<LevelRecord> record =
+        success ? game.Records().Get(game.Round) : std::nullopt;
+    if (!record) {
+        SetText(RecordTitle, "");
+        SetText(RecordRun, "");
+        return;
+    }
+    // Rings as the card's other counts show them, the time as minutes:seconds (no words).
+    const long tenths = std::lround(record->seconds * 10);
+    char run[64];
+    std::snprintf(run, sizeof run, "x%d  %ld:%02ld.%ld", record->rings, tenths / 600,
+                  tenths / 10 % 60, tenths % 10);
+    SetText(RecordTitle, Strings::Get(game.RecordBeaten() ? "RECORD_NEW" : "RECORD"));
+    SetText(RecordRun, run);
 }
 
 void UIController::SetRoundOverInput(bool on) {

@@ -1,8 +1,8 @@
 // The level select: a page of 20 level buttons (4 x 5), the previous and next page (they wrap
 // round after 50 pages) and the way back to the main menu. The best level reached (where the
 // play button continues) carries the runner and a gold line, a bonus level a star; a legend
-// under the page says which is which. Arrows or the d-pad walk the grid, the shoulder buttons
-// turn the page, Esc or B goes back.
+// under the page says which is which; a level with a record kept has a ring. Arrows or the d-pad
+// walk the grid, the shoulder buttons turn the page, Esc or B goes back.
 #include <vector>
 
 #include "content/screens/screens.h"
@@ -38,10 +38,19 @@ GameObject& BonusMark(GameObject& button) {
     return mark;
 }
 
+// A level won with a record kept: a ring in the bottom left corner.
+GameObject& RecordMark(GameObject& button) {
+    GameObject& mark =
+        ui::Node(button, "RecordMark", {.anchor = {0, 0}, .position = {12, 4}, .size = {48, 48}});
+    IconImage(mark, "Ring", {.size = {48, 48}}, Icon::Ring, screens::kGold);
+    mark.SetActive(false);
+    return mark;
+}
+
 // One line of the legend: the mark's symbol, then what it means.
 void LegendLine(GameObject& page, const char* name, float y, Icon icon, const char* text_id) {
-    IconImage(page, name, {.position = {-260, y}, .size = {70, 70}}, icon, screens::kGold);
-    screens::Text(page, name, {.position = {130, y}, .size = {680, 90}}, Strings::Get(text_id),
+    IconImage(page, name, {.position = {-260, y}, .size = {60, 60}}, icon, screens::kGold);
+    screens::Text(page, name, {.position = {130, y}, .size = {680, 60}}, Strings::Get(text_id),
                   screens::kSmallSize, screens::kWhite, TextAlign::Left);
 }
 
@@ -62,6 +71,7 @@ void BuildLevelSelect(GameObject& ui, UIController& c) {
     c.LevelPageButtons.clear();
     c.LevelBestMarks.clear();
     c.LevelBonusMarks.clear();
+    c.LevelRecordMarks.clear();
     for (int j = 0; j < UIController::LevelsPerPage; ++j) {
         const float x = (float(j % kColumns) - 1.5f) * 245;
         const float y = 500 - float(j / kColumns) * 225;
@@ -73,6 +83,7 @@ void BuildLevelSelect(GameObject& ui, UIController& c) {
         c.LevelPageButtons.emplace_back(&button);
         c.LevelBestMarks.emplace_back(&BestMark(button.gameObject()));
         c.LevelBonusMarks.emplace_back(&BonusMark(button.gameObject()));
+        c.LevelRecordMarks.emplace_back(&RecordMark(button.gameObject()));
         cells.emplace_back(&button);
     }
 
@@ -88,8 +99,9 @@ void BuildLevelSelect(GameObject& ui, UIController& c) {
         screens::IconButton(page, "NextPage", {.position = {330, -600}, .size = {240, 190}},
                             Icon::Next, [&c] { c.NextLevelPagePressed(); });
 
-    LegendLine(page, "LegendBest", -770, Icon::Runner, "LEVEL_BEST");
-    LegendLine(page, "LegendBonus", -870, Icon::Star, "LEVEL_BONUS");
+    LegendLine(page, "LegendBest", -745, Icon::Runner, "LEVEL_BEST");
+    LegendLine(page, "LegendBonus", -815, Icon::Star, "LEVEL_BONUS");
+    LegendLine(page, "LegendRecord", -885, Icon::Ring, "RECORD");
 
     screen.SetGrid(kColumns, cells);
     screen.defaultButton = cells.front();

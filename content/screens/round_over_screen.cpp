@@ -58,6 +58,16 @@ void BuildRoundOver(GameObject& ui, UIController& c) {
         card, "LossCost", {.anchor = {0.5f, 0.5f}, .position = {0, -275}, .size = {900, 90}}, "",
         screens::kSmallSize));
 
+    // After a win, between the rings won and the way on: the level's record, and whether
+    // this run set it, on one line either side of the middle.
+    constexpr float kRecordSize = 50;
+    c.RecordTitle = Ref<UiText>(&screens::Text(
+        card, "RecordTitle", {.anchor = {0.5f, 0.5f}, .position = {-240, 215}, .size = {460, 56}},
+        "", kRecordSize, screens::kGold, TextAlign::Right));
+    c.RecordRun = Ref<UiText>(&screens::Text(
+        card, "RecordRun", {.anchor = {0.5f, 0.5f}, .position = {240, 215}, .size = {460, 56}}, "",
+        kRecordSize, screens::kWhite, TextAlign::Left));
+
     UiButton& levels = screens::IconButton(
         card, "LevelSelect", {.anchor = {0.5f, 0}, .position = {-180, 70}, .size = {300, 200}},
         Icon::Levels, [&c] { c.BackFromRoundOverPressed(); });

@@ -209,6 +209,16 @@ TEST_F(ToldScreens, LossShopPauseAndLevelMarksShowAtThreeShapes) {
              return {{&t.ui().LossReason->gameObject(), kGold},
                      {&t.ui().LossCost->gameObject(), Vec3(1)}};
          }},
+        // A first win of level 2 with 40 rings: a new record, in gold, and its run.
+        {"round-over-record",
+         [](ToldScreens& t) -> std::vector<Told> {
+             t.Play(1);
+             t.Frames(60);
+             t.manager().PlayerController->SetTotalRings(40);
+             t.manager().GameOver(true);
+             return {{&t.ui().RecordTitle->gameObject(), kGold},
+                     {&t.ui().RecordRun->gameObject(), Vec3(1)}};
+         }},
         // Skin 6 costs 1500 of the 1250 held: dimmed, its price in red, and the press says so.
         {"skin-shop-too-dear",
          [](ToldScreens& t) -> std::vector<Told> {
@@ -233,11 +243,15 @@ TEST_F(ToldScreens, LossShopPauseAndLevelMarksShowAtThreeShapes) {
                      {&t.Find(t.ui().PausedPanel, "Restart"), kBlue},
                      {&t.Find(t.ui().PausedPanel, "Home"), kBlue}};
          }},
-        // The best level (6) and the bonus levels 8 and 16 on the first page.
+        // The best level (6), the bonus levels 8 and 16 and level 2 with a record on the first
+        // page.
         {"level-select",
          [](ToldScreens& t) -> std::vector<Told> {
-             t.ui().SelectLevelPressed();
+             t.Play(1);
+             t.manager().GameOver(true);
+             t.ui().BackFromRoundOverPressed();
              return {{t.ui().LevelBestMarks.at(5).get(), kGold},
+                     {t.ui().LevelRecordMarks.at(1).get(), kGold},
                      {t.ui().LevelBonusMarks.at(7).get(), kGold},
                      {t.ui().LevelBonusMarks.at(15).get(), kGold}};
          }},
