@@ -9,6 +9,9 @@ enum class PlatformId { Desktop, Android, IOS };
 struct AppSettings {
     int targetFrameRate = -1;  // frames per second; -1 = as fast as the display allows
     int qualityLevel = 2;      // 0 Low, 1 Medium, 2 High, 3 Ultra
+    // Auto: the game moves qualityLevel itself to hold the display's frame rate. Not saved,
+    // like the level.
+    bool qualityAuto = false;
     int sleepTimeout = 0;      // -1 = the screen never sleeps; 0 = the system's setting
     PlatformId platform = PlatformId::Desktop;
     std::string systemLanguage = "en";  // ISO 639-1 code

@@ -19,6 +19,8 @@ const std::vector<Strings::LString> Strings::EN = {
     // Why a run ended at a wall: %1 = the rings it took, %2 = the rings held.
     {"WALL_LOSS", "Not enough rings"},
     {"WALL_COST", "Needed %1, held %2"},
+    // The quality slider's left end: the game picks the level that holds the frame rate.
+    {"QUALITY_AUTO", "Auto"},
 };
 // Translated as far as they go; every other id falls back to the English entry.
 const std::vector<Strings::LString> Strings::PT = {

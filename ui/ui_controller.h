@@ -100,6 +100,9 @@ class UIController : public ComponentOf<UIController> {
     void ToggleSoundPressed();
     void ToggleMusicPressed();
     void ChangedQualitySettings();
+    // Our own: the quality slider's left end, below Low, is Auto (the level follows the
+    // frame rate); any other value is a fixed level and turns Auto off.
+    static constexpr float kAutoQualityPosition = -1;
     void PausePressed();
     void Spin180Pressed();
     void ShowPrivacyPressed();

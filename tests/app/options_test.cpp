@@ -108,7 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{{"--fuzz", "seven"}, "--fuzz: expected a whole number"},
         Rejected{{"--fuzz", "7", "--autoplay"}, "--fuzz plays its own input"},
         Rejected{{"--fuzz", "7", "--dt", "0.02"}, "--fuzz picks its own frame times"},
-        Rejected{{"--fuzz", "7", "--screenshot", "a.png"}, "--fuzz takes no --screenshot"}));
+        Rejected{{"--fuzz", "7", "--screenshot", "a.png"}, "--fuzz takes no --screenshot"},
+        Rejected{{"--quality", "best"},
+                 "--quality: expected auto, low, medium, high or ultra, got 'best'"},
+        Rejected{{"--quality", "High"}, "--quality: expected auto, low, medium, high or ultra"},
+        Rejected{{"--quality", "2"}, "got '2'"},
+        Rejected{{"--quality", "low", "--quality", "high"}, "--quality given 2 times"}));
 
 TEST(Options, HelpNamesWhatEachOptionTakes) {
     std::vector<const char*> argv{"tunnel-runner", "--help"};
@@ -120,6 +125,33 @@ TEST(Options, HelpNamesWhatEachOptionTakes) {
     for (const char* shown : {"--level INT", "--frames INT", "--dt SECONDS", "--fuzz SEED",
                               "--screenshot FILE", "--size WxH", "--data-dir DIR"})
         EXPECT_NE(help.find(shown), std::string::npos) << shown;
+}
+
+TEST(Options, QualityIsAutoOrALevelByName) {
+    const struct {
+        const char* text;
+        bool automatic;
+        int level;
+    } cases[] = {{"auto", true, 2},
+                 {"low", false, 0},
+                 {"medium", false, 1},
+                 {"high", false, 2},
+                 {"ultra", false, 3}};
+    for (const auto& c : cases) {
+        const Parsed p = Parse({"--headless", "--quality", c.text});
+        ASSERT_FALSE(p.code) << p.err;
+        ASSERT_TRUE(p.options.quality) << c.text;
+        EXPECT_EQ(p.options.quality->automatic, c.automatic) << c.text;
+        if (!c.automatic) {
+            EXPECT_EQ(p.options.quality->level, c.level) << c.text;
+        }
+    }
+    EXPECT_FALSE(Parse({"--headless"}).options.quality) << "unset: as the platform starts";
+    std::vector<const char*> argv{"tunnel-runner", "--help"};
+    Options options;
+    std::ostringstream out, err;
+    ParseOptions(2, argv.data(), options, out, err);
+    EXPECT_NE(out.str().find("--quality LEVEL"), std::string::npos) << out.str();
 }
 
 TEST(Options, LevelBeforeTheCourseSubcommandCounts) {
