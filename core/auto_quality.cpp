@@ -44,12 +44,13 @@ void AutoQuality::Update() {
     settings.qualityLevel = governor_.level();
     const QualityGovernor::Second& s = governor_.lastSecond();
     char line[200];
-    std::snprintf(line, sizeof line,
-                  "quality Auto: %s to %s at %.0f s (the last second: %d frames, %d late, "
-                  "%.1f ms a frame, busy %.1f ms, of %.1f ms)",
-                  AppSettings::QualityName(before), AppSettings::QualityName(governor_.level()),
-                  governor_.clock(), s.frames, s.late, double(s.frameMs), double(s.busyMs),
-                  double(budget) * 1000.0);
+    std::snprintf(
+        line, sizeof line,
+        "quality Auto: %s to %s after %.1f s of Auto (the last second: %d frames, %d late, "
+        "%.1f ms a frame, busy %.1f ms, of %.1f ms)",
+        AppSettings::QualityName(before), AppSettings::QualityName(governor_.level()),
+        governor_.clock(), s.frames, s.late, double(s.frameMs), double(s.busyMs),
+        double(budget) * 1000.0);
     Log::Info(line);
 }
 
