@@ -19,6 +19,7 @@ void QualityGovernor::Restart(int level, float budget_seconds) {
     last_ = {};
     history_ = 0;
     roomy_run_ = 0;
+    settling_ = true;
     for (LevelState& s : levels_) s = {.closedUntil = -1, .coolDown = def_.coolDown};
 }
 
@@ -52,6 +53,10 @@ bool QualityGovernor::CloseSecond() {
         !s.bad && s.late <= def_.roomyLateShare * frames && s.busyMs <= def_.headroom * budget_ms;
     last_ = s;
     window_ = {};
+    if (settling_) {
+        settling_ = false;
+        return false;
+    }
     history_ = ((history_ << 1) | (s.bad ? 1u : 0u)) & 0b111u;
     roomy_run_ = s.roomy ? roomy_run_ + 1 : 0;
 
@@ -76,6 +81,7 @@ void QualityGovernor::Change(int to) {
     level_ = to;
     history_ = 0;
     roomy_run_ = 0;
+    settling_ = true;
 }
 
 }  // namespace tr

@@ -13,7 +13,9 @@
 //          machine was busy for at most `headroom` budgets a frame on average: room for the
 //          next level up, which costs more.
 // It steps one level down once `badToFall` of the last three seconds were bad, and one level
-// up after `roomyToRise` roomy seconds in a row. After every change the seconds start afresh.
+// up after `roomyToRise` roomy seconds in a row. After a start and after every change the
+// seconds start afresh, and the first one is not judged: a level's first frames pay for
+// compiling and uploading what it draws.
 //
 // It never goes straight back up to a level it has just left: a level left downwards stays
 // closed for its cool-down, `coolDown` seconds at first. Leaving a level within
@@ -100,6 +102,7 @@ class QualityGovernor {
     Second last_;
     unsigned history_ = 0;  // bad seconds, newest in bit 0, the last three kept
     int roomy_run_ = 0;
+    bool settling_ = true;  // the first second at a level is not judged
 };
 
 }  // namespace tr

@@ -11,9 +11,9 @@ namespace {
 class AutoQualityTest : public MenuFixture {
   protected:
     AppSettings& settings() { return engine->settings(); }
-    // Frames shown on a 60 Hz display, each taking `seconds` of work.
-    void Shown(int n, float seconds) {
-        engine->screen().refreshRate = 60;
+    // Frames shown on a display of `hertz`, each taking `seconds` of work.
+    void Shown(int n, float seconds, int hertz = 60) {
+        engine->screen().refreshRate = hertz;
         for (int i = 0; i < n; ++i) {
             engine->time().frameBusy = seconds;
             Frame(seconds);
@@ -32,11 +32,14 @@ TEST_F(AutoQualityTest, DesktopStartsAtAutoOnHigh) {
 }
 
 TEST_F(AutoQualityTest, SlowDisplayStepsDownAndAFixedLevelTurnsAutoOff) {
-    // 30 ms frames: every one late at 60 Hz; two bad seconds a step.
-    Shown(70, 0.03f);  // 2.1 s
+    // 30 ms frames: every one late at 60 Hz; a step takes a second to settle and two bad ones
+    // of 34 frames each.
+    Shown(101, 0.03f);
+    EXPECT_EQ(settings().qualityLevel, 2);
+    Shown(1, 0.03f);
     EXPECT_EQ(settings().qualityLevel, 1);
     EXPECT_EQ(log.Count("quality Auto: High to Medium"), 1);
-    Shown(70, 0.03f);
+    Shown(102, 0.03f);
     EXPECT_EQ(settings().qualityLevel, 0);
 
     Slide(2);  // High, chosen: the level stays however slow the frames
@@ -47,7 +50,7 @@ TEST_F(AutoQualityTest, SlowDisplayStepsDownAndAFixedLevelTurnsAutoOff) {
     Slide(UIController::kAutoQualityPosition);  // Auto again, from High
     EXPECT_TRUE(settings().qualityAuto);
     EXPECT_EQ(settings().qualityLevel, 2);
-    Shown(70, 0.03f);
+    Shown(102, 0.03f);
     EXPECT_EQ(settings().qualityLevel, 1);
 }
 
@@ -58,6 +61,13 @@ TEST_F(AutoQualityTest, AutoFromUltraStartsAtHighAndFastFramesKeepIt) {
     Shown(600, 1.0f / 60);
     EXPECT_EQ(settings().qualityLevel, 2) << "Ultra is only ever the player's choice";
     EXPECT_EQ(log.Count("quality Auto:"), 0);
+}
+
+TEST_F(AutoQualityTest, ThirtyMillisecondFramesHoldA30HzDisplay) {
+    Shown(300, 0.03f, 30);  // 10 s, every frame within its 33 ms
+    EXPECT_EQ(settings().qualityLevel, 2);
+    Shown(150, 0.03f, 144);  // the game's 60 frames a second are the pace to keep
+    EXPECT_EQ(settings().qualityLevel, 1);
 }
 
 TEST_F(AutoQualityTest, HeadlessKeepsTheLevelWhateverTheFrameTime) {

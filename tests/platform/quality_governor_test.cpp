@@ -77,21 +77,21 @@ const Machine kFast{.costMs = {4.5f, 6.5f, 9.0f}, .jitter = 0.2f};
 // High 28 ms, Medium 22, Low 12: only Low holds, and with no room for Medium.
 const Machine kSlow{.costMs = {12, 22, 28}, .jitter = 0.1f};
 
-TEST(QualityGovernor, SlowStretchStepsDownALevelEveryTwoSeconds) {
+TEST(QualityGovernor, SlowStretchStepsDownALevelEveryThreeSeconds) {
     QualityGovernor g;
     g.Restart(2, kBudget);
     Frames frames(g);
     History run;
     frames.Drive(kSlow, 60, run);
-    // Every frame of High and Medium is late: two bad seconds at each, then Low holds. A
-    // second closes with the frame that fills it, at most 31 ms over.
+    // Every frame of High and Medium is late: at each, a second to settle and two bad ones;
+    // then Low holds. A second closes with the frame that fills it, at most 31 ms over.
     ASSERT_EQ(run.changes.size(), 2u);
     EXPECT_EQ(run.changes[0].to, 1);
-    EXPECT_GE(run.changes[0].at, 2.0);
-    EXPECT_LE(run.changes[0].at, 2.0 + 2 * 0.031);
+    EXPECT_GE(run.changes[0].at, 3.0);
+    EXPECT_LE(run.changes[0].at, 3.0 + 3 * 0.031);
     EXPECT_EQ(run.changes[1].to, 0);
-    EXPECT_GE(run.changes[1].at, 4.0);
-    EXPECT_LE(run.changes[1].at, 4.0 + 4 * 0.031);
+    EXPECT_GE(run.changes[1].at, 6.0);
+    EXPECT_LE(run.changes[1].at, 6.0 + 6 * 0.031);
     EXPECT_FALSE(g.lastSecond().bad);
     EXPECT_FALSE(g.lastSecond().roomy) << "12 ms of 16.7 leaves no room for Medium";
 }
@@ -101,17 +101,18 @@ TEST(QualityGovernor, RecoveryStepsBackUpAfterTheCoolDownNotAtOnce) {
     g.Restart(2, kBudget);
     Frames frames(g);
     History run;
-    frames.Drive(kSlow, 10, run);  // left High at 2 s and Medium at 4 s
+    frames.Drive(kSlow, 10, run);  // left High at 3 s and Medium at 6 s
     ASSERT_EQ(g.level(), 0);
     frames.Drive(kFast, 120, run);
     // Low is roomy from 10 s on, but Medium stays closed for 15 s after it was left (until
-    // 19 s); then three roomy seconds at Medium open High (closed only until 17 s).
+    // 21 s); then a second to settle and three roomy ones at Medium open High (closed only
+    // until 18 s).
     ASSERT_EQ(run.changes.size(), 4u);
     EXPECT_EQ(run.changes[2].to, 1);
-    EXPECT_GE(run.changes[2].at, 19.0);
-    EXPECT_LE(run.changes[2].at, 20.1);
+    EXPECT_GE(run.changes[2].at, 21.0);
+    EXPECT_LE(run.changes[2].at, 22.3);
     EXPECT_EQ(run.changes[3].to, 2);
-    EXPECT_NEAR(run.changes[3].at, run.changes[2].at + 3, 0.1);
+    EXPECT_NEAR(run.changes[3].at, run.changes[2].at + 4, 0.1);
     EXPECT_EQ(g.level(), 2) << "and stays at High";
 }
 
@@ -120,7 +121,7 @@ TEST(QualityGovernor, MachineThatHoldsHighChoosesHighAndStays) {
         const char* name;
         int start;
         Machine machine;
-        size_t changes;  // Low -> Medium -> High: three roomy seconds each
+        size_t changes;  // Low -> Medium -> High: one second to settle, three roomy ones
     } cases[] = {
         {"from High", 2, kFast, 0},
         {"from Low", 0, kFast, 2},
@@ -140,7 +141,7 @@ TEST(QualityGovernor, MachineThatHoldsHighChoosesHighAndStays) {
         EXPECT_EQ(run.changes.size(), c.changes) << c.name;
         EXPECT_EQ(g.level(), 2) << c.name;
         if (c.changes == 2) {
-            EXPECT_NEAR(run.changes[1].at, 6.0, 0.1) << c.name;
+            EXPECT_NEAR(run.changes[1].at, 8.0, 0.1) << c.name;
         }
     }
 }
@@ -163,8 +164,8 @@ TEST(QualityGovernor, NoisyPlateauAtTheBudgetSettlesOnceAndStays) {
 }
 
 TEST(QualityGovernor, EdgeBetweenTwoLevelsBouncesLessAndLessOften) {
-    // Low has room to spare (0.45 of the budget at the quietest), Medium never holds: every
-    // try of Medium fails within two seconds and closes it four times longer than before.
+    // Low has room to spare (0.45 of the budget), Medium never holds: every try of Medium
+    // fails within three seconds and closes it four times longer than before.
     const Machine edge{.costMs = {7.5f, 24, 30}, .jitter = 0.1f};
     QualityGovernor g;
     g.Restart(0, kBudget);
@@ -174,7 +175,7 @@ TEST(QualityGovernor, EdgeBetweenTwoLevelsBouncesLessAndLessOften) {
     std::vector<double> rises;
     for (size_t i = 0; i < run.changes.size(); ++i)
         if (run.changes[i].to == 1) rises.push_back(run.changes[i].at);
-    // Tries at 3 s (Medium was never left), then 15, 60 and 240 s after each fall, the
+    // Tries at 4 s (Medium was never left), then 15, 60 and 240 s after each fall, the
     // next one 960 s after the last: beyond the 20 minutes.
     ASSERT_EQ(rises.size(), 4u);
     EXPECT_EQ(run.changes.size(), 8u);
@@ -182,7 +183,7 @@ TEST(QualityGovernor, EdgeBetweenTwoLevelsBouncesLessAndLessOften) {
     for (size_t i = 1; i < rises.size(); ++i) {
         const double fell = run.changes[2 * i - 1].at;
         EXPECT_EQ(run.changes[2 * i - 1].to, 0);
-        EXPECT_LE(fell - rises[i - 1], 2.1) << "a failed try lasts two bad seconds";
+        EXPECT_LE(fell - rises[i - 1], 3.1) << "a failed try: one second to settle, two bad";
         EXPECT_GE(rises[i] - fell, cool_downs[i - 1]);
         EXPECT_LE(rises[i] - fell, cool_downs[i - 1] + 1.1);
     }
@@ -221,7 +222,7 @@ TEST(QualityGovernor, RestartClampsToTheRangeAndForgetsTheCoolDowns) {
     g.Restart(2, kBudget);
     Frames frames(g);
     History run;
-    frames.Drive(kSlow, 3, run);
+    frames.Drive(kSlow, 4, run);  // High left at 3 s
     ASSERT_EQ(g.level(), 1);
     EXPECT_TRUE(g.Closed(2));
     g.Restart(1, kBudget);
