@@ -51,8 +51,9 @@ TEST(Strings, EveryLanguageShowsEnglishWhereItsTableHasNoEntry) {
         EXPECT_EQ(Strings::GetIn(c.language, "WIN"), "YOU WON!") << c.language;
         EXPECT_EQ(Strings::GetIn(c.language, "NOPE"), "") << c.language;
     }
-    EXPECT_EQ(Strings::EN.size(), 10u);
+    EXPECT_EQ(Strings::EN.size(), 11u);
     EXPECT_EQ(Strings::EN[7].id, "BUY_SKIN");
+    EXPECT_EQ(Strings::GetIn("fr", "QUALITY_AUTO"), "Auto") << "the quality slider's left end";
     // The other tables translate only why a run was lost at a wall.
     for (const auto* table : {&Strings::FR, &Strings::ES, &Strings::PT}) {
         ASSERT_EQ(table->size(), 2u);
