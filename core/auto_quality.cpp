@@ -1,7 +1,9 @@
 #include "core/auto_quality.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -36,6 +38,8 @@ void AutoQuality::Update() {
         governor_.Restart(settings.qualityLevel, budget);
         settings.qualityLevel = governor_.level();
         following_ = true;
+        Log::Info(std::string("quality Auto: from ") + AppSettings::QualityName(governor_.level()) +
+                  ", holding " + std::to_string(std::lround(1.0f / budget)) + " frames a second");
     }
     const Time& time = engine.time();
     const int before = governor_.level();

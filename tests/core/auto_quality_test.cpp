@@ -60,7 +60,8 @@ TEST_F(AutoQualityTest, AutoFromUltraStartsAtHighAndFastFramesKeepIt) {
     Slide(UIController::kAutoQualityPosition);
     Shown(600, 1.0f / 60);
     EXPECT_EQ(settings().qualityLevel, 2) << "Ultra is only ever the player's choice";
-    EXPECT_EQ(log.Count("quality Auto:"), 0);
+    EXPECT_EQ(log.Count("quality Auto: from High, holding 60 frames a second"), 1);
+    EXPECT_EQ(log.Count("quality Auto:"), 1) << "and no change";
 }
 
 TEST_F(AutoQualityTest, ThirtyMillisecondFramesHoldA30HzDisplay) {
