@@ -32,7 +32,7 @@ struct QualityGovernorDef {
     int lowest = 0;  // the levels it steps between, both included
     int highest = 2;
     float late = 1.2f;             // a frame later than this many budgets is late
-    float lateShare = 0.10f;       // more late frames than this share make a second bad
+    float lateShare = 0.05f;       // more late frames than this share make a second bad
     float slowAverage = 1.05f;     // ... and so does an average frame above this many budgets
     float stallCap = 2.0f;         // budgets one frame counts for at most in the averages
     int badToFall = 2;             // bad seconds among the last three that step down

@@ -77,6 +77,46 @@ const Machine kFast{.costMs = {4.5f, 6.5f, 9.0f}, .jitter = 0.2f};
 // High 28 ms, Medium 22, Low 12: only Low holds, and with no room for Medium.
 const Machine kSlow{.costMs = {12, 22, 28}, .jitter = 0.1f};
 
+TEST(QualityGovernor, WhatMakesASecondBadOrRoomy) {
+    // Runs of frames (seconds shown, seconds busy, how many), filling exactly one second after
+    // the second that settles; at 60 Hz late means over 20 ms, bad more than 5 % late or an
+    // average over 17.5 ms (a frame counting at most 33.3 ms), roomy at most 2 % late and
+    // busy at most 10 ms on average.
+    struct Run {
+        float frame, busy;
+        int count;
+    };
+    const float on = kBudget;
+    const struct {
+        const char* name;
+        std::vector<Run> runs;
+        int frames, late;
+        bool bad, roomy;
+    } cases[] = {
+        {"on time, busy all the frame", {{on, on, 60}}, 60, 0, false, false},
+        {"two late of 59", {{0.03f, 0.03f, 2}, {on, on, 57}}, 59, 2, false, false},
+        {"four late of 57", {{0.03f, 0.03f, 4}, {on, on, 53}}, 57, 4, true, false},
+        {"17.2 ms frames", {{0.0172f, 0.0172f, 59}}, 59, 0, false, false},
+        {"17.9 ms frames", {{0.0179f, 0.0179f, 56}}, 56, 0, true, false},
+        {"a 120 ms stall", {{0.12f, 0.12f, 1}, {on, on, 53}}, 54, 1, false, false},
+        {"busy 9.5 ms", {{on, 0.0095f, 60}}, 60, 0, false, true},
+        {"busy 10.5 ms", {{on, 0.0105f, 60}}, 60, 0, false, false},
+        {"busy 9.5 ms, two late", {{0.03f, 0.0095f, 2}, {on, 0.0095f, 57}}, 59, 2, false, false},
+    };
+    for (const auto& c : cases) {
+        QualityGovernor g;
+        g.Restart(1, kBudget);
+        for (int i = 0; i < 60; ++i) g.Frame(on, on);  // the second that settles
+        for (const Run& r : c.runs)
+            for (int i = 0; i < r.count; ++i) g.Frame(r.frame, r.busy);
+        const QualityGovernor::Second& second = g.lastSecond();
+        EXPECT_EQ(second.frames, c.frames) << c.name;
+        EXPECT_EQ(second.late, c.late) << c.name;
+        EXPECT_EQ(second.bad, c.bad) << c.name;
+        EXPECT_EQ(second.roomy, c.roomy) << c.name;
+    }
+}
+
 TEST(QualityGovernor, SlowStretchStepsDownALevelEveryThreeSeconds) {
     QualityGovernor g;
     g.Restart(2, kBudget);
