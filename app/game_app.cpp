@@ -74,6 +74,11 @@ bool GameApp::Init(const Replay* replay) {
         options_.language.empty() ? LanguageFromEnvironment() : options_.language;
 
     BuildGameScene(*engine_);
+    // The command line's quality wins over the one the scene starts with.
+    if (options_.quality) {
+        settings.qualityAuto = options_.quality->automatic;
+        if (!settings.qualityAuto) settings.qualityLevel = options_.quality->level;
+    }
     if (options_.autoplay) autopilot_ = std::make_unique<Autopilot>();
     if (!options_.record.empty()) {
         recorder_ = std::make_unique<ReplayWriter>();

@@ -136,6 +136,24 @@ bool IsLanguageCode(const std::string& text) {
                        [](unsigned char c) { return std::isalnum(c); });
 }
 
+// "auto", or a quality level's name in lower case ("low" ... "ultra").
+bool ParseQuality(const std::string& text, Options::Quality& out) {
+    if (text == "auto") {
+        out = {.automatic = true};
+        return true;
+    }
+    for (int level = 0; level < AppSettings::kQualityLevels; ++level) {
+        std::string name = AppSettings::QualityName(level);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (text == name) {
+            out = {.automatic = false, .level = level};
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out, std::ostream& sout,
@@ -186,6 +204,11 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     app.add_option("--language", out.language, "override the system language (e.g. en, de)")
         ->type_name("CODE");
     app.add_option("--platform", platform_text, "desktop | android | ios")->type_name("NAME");
+    std::string quality_text;
+    CLI::Option* quality =
+        app.add_option("--quality", quality_text,
+                       "auto (follows the frame rate) | low | medium | high | ultra")
+            ->type_name("LEVEL");
 
     CLI::App* course = app.add_subcommand("course", "print the generated course of a level");
     std::string course_level;
@@ -313,6 +336,13 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
     }
     if (!platform_text.empty() && !ParsePlatform(platform_text, out.platform))
         return fail("--platform: expected desktop, android or ios, got '" + platform_text + "'");
+    if (quality->count() > 0) {
+        Options::Quality chosen;
+        if (!ParseQuality(quality_text, chosen))
+            return fail("--quality: expected auto, low, medium, high or ultra, got '" +
+                        quality_text + "'");
+        out.quality = chosen;
+    }
     if (!out.language.empty()) {
         if (!IsLanguageCode(out.language))
             return fail("--language: expected a language code such as en or de, got '" +

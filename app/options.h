@@ -30,6 +30,13 @@ struct Options {
     std::string dataDir;   // empty: the default
     std::string language;  // empty: the system's
     PlatformId platform = PlatformId::Desktop;
+    // --quality: Auto (the level follows the frame rate) or a fixed level, 0 Low to 3 Ultra.
+    // Unset, the game starts as it does for its platform (Auto on desktops, High on phones).
+    struct Quality {
+        bool automatic = false;
+        int level = 2;
+    };
+    std::optional<Quality> quality;
     // `course` subcommand.
     bool course = false;
     bool json = false;

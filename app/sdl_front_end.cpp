@@ -107,6 +107,12 @@ void SdlFrontEnd::UpdateGeometry() {
     screen.width = drawable_w_;
     screen.height = drawable_h_;
     screen.dpiScale = dpi;
+    // The pace Auto quality keeps; a display that does not say gets the usual 60 Hz.
+    SDL_DisplayMode mode;
+    const bool known = !headless_ &&
+                       SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
+                       mode.refresh_rate > 0;
+    screen.refreshRate = headless_ ? 0 : known ? mode.refresh_rate : 60;
 }
 
 void SdlFrontEnd::UpdateSwapInterval() {
@@ -139,12 +145,13 @@ void SdlFrontEnd::Present() {
     gl::DriverAllocations driver;
     UpdateSwapInterval();
     SDL_GL_SwapWindow(window_);
+    const double freq = double(SDL_GetPerformanceFrequency());
+    const double spent = double(SDL_GetPerformanceCounter() - last_present_) / freq;
+    engine_.time().frameBusy = float(spent);  // the frame's work, without the wait below
     // Without working vsync, wait out the rest of the frame ourselves.
     const int target = engine_.settings().targetFrameRate;
     if (target > 0) {
-        const double freq = double(SDL_GetPerformanceFrequency());
         const double frame = 1.0 / target;
-        const double spent = double(SDL_GetPerformanceCounter() - last_present_) / freq;
         if (spent < frame - 0.002) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
     last_present_ = SDL_GetPerformanceCounter();

@@ -89,6 +89,7 @@ void WebFrontEnd::UpdateGeometry() {
     screen.width = w;
     screen.height = h;
     screen.dpiScale = float(dpi);
+    screen.refreshRate = 60;  // browsers do not say; the frame callback follows the display
 }
 
 void WebFrontEnd::BeginFrame() {

@@ -54,6 +54,7 @@ void RunFrame() {
     g_app->Frame(dt);
     g_front_end->EndFrame();
     const double work = emscripten_get_now() - now;
+    g_app->engine().time().frameBusy = float(work / 1000.0);  // Auto quality's headroom
     g_work_ms = g_frames == 0 ? work : g_work_ms + (work - g_work_ms) / 30.0;
     if (++g_frames == 1) SignalFirstFrame();
 }

@@ -2,6 +2,7 @@
 
 #include "content/builders.h"
 #include "core/archon.h"
+#include "core/auto_quality.h"
 #include "core/game_manager.h"
 #include "core/webgl_utils.h"
 #include "obstacles/course_view.h"
@@ -20,6 +21,7 @@ void BuildGameScene(Engine& engine) {
     GameManager& manager = app.AddComponent<GameManager>();
     app.AddComponent<WebGLUtils>();
     app.AddComponent<RunCourse>();  // the course the actors see, published by the manager
+    app.AddComponent<AutoQuality>();  // the quality slider's Auto position
 
     UIController& ui = *BuildUI(scene).GetComponent<UIController>();
     BuildAudio(scene);

@@ -5,6 +5,12 @@
 
 namespace tr {
 
+const char* AppSettings::QualityName(int level) {
+    static const char* names[] = {"Low", "Medium", "High", "Ultra"};
+    if (level < 0 || level >= kQualityLevels) return "";
+    return names[level];
+}
+
 std::string LanguageFromEnvironment() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* v = std::getenv(var);

@@ -8,6 +8,7 @@ struct Screen {
     int width = 720;
     int height = 1280;
     float dpiScale = 1.0f;  // drawable pixels per window point (2 on a HiDPI display)
+    int refreshRate = 0;    // Hz of the display the frames are shown on; 0 when none (headless)
 
     float aspect() const { return height > 0 ? float(width) / float(height) : 1.0f; }
 };

@@ -49,10 +49,11 @@ const std::vector<Strings::LString> Strings::EN = {
     // The skin shop: the skin worn, and a price the balance cannot pay (%1 = rings short).
     {"SKIN_IN_USE", "In use"},
     {"SKIN_SHORT", "%1 more rings needed"},
-    // Settings switches and the quality chooser's automatic setting.
+    // Settings switches, and the quality slider's left end (the game picks the level that
+    // holds the frame rate).
     {"SETTING_STEADY_CAMERA", "Steady camera"},
     {"SETTING_GHOSTS", "Ghosts"},
-    {"SETTING_QUALITY_AUTO", "Quality: Auto"},
+    {"SETTING_QUALITY_AUTO", "Auto"},
     // The round-over card's record rings and time; RECORD is the level select's legend too.
     {"RECORD_NEW", "New record!"},
     {"RECORD", "Record"},
@@ -92,7 +93,7 @@ const std::vector<Strings::LString> Strings::PT = {
     {"SKIN_SHORT", "Faltam %1 anéis"},
     {"SETTING_STEADY_CAMERA", "Câmera estável"},
     {"SETTING_GHOSTS", "Fantasmas"},
-    {"SETTING_QUALITY_AUTO", "Qualidade: auto"},
+    {"SETTING_QUALITY_AUTO", "Auto"},
     {"RECORD_NEW", "Novo recorde!"},
     {"RECORD", "Recorde"},
     {"NOTICE_OTHER_COPY", "O jogo já está aberto:\no progresso não é salvo"},
@@ -130,7 +131,7 @@ const std::vector<Strings::LString> Strings::ES = {
     {"SKIN_SHORT", "Faltan %1 anillos"},
     {"SETTING_STEADY_CAMERA", "Cámara estable"},
     {"SETTING_GHOSTS", "Fantasmas"},
-    {"SETTING_QUALITY_AUTO", "Calidad: auto"},
+    {"SETTING_QUALITY_AUTO", "Auto"},
     {"RECORD_NEW", "¡Nuevo récord!"},
     {"RECORD", "Récord"},
     {"NOTICE_OTHER_COPY", "Otra copia está abierta:\nno se guardará nada"},
@@ -168,7 +169,7 @@ const std::vector<Strings::LString> Strings::FR = {
     {"SKIN_SHORT", "Encore %1 anneaux"},
     {"SETTING_STEADY_CAMERA", "Caméra stable"},
     {"SETTING_GHOSTS", "Fantômes"},
-    {"SETTING_QUALITY_AUTO", "Qualité\u00a0: auto"},
+    {"SETTING_QUALITY_AUTO", "Auto"},
     {"RECORD_NEW", "Nouveau record\u00a0!"},
     {"RECORD", "Record"},
     {"NOTICE_OTHER_COPY", "Le jeu tourne ailleurs\u00a0:\nrien ne sera sauvegardé"},

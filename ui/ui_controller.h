@@ -120,6 +120,9 @@ class UIController : public ComponentOf<UIController> {
     // Our own: the steady camera on or off, saved at once under its own key.
     void ToggleSteadyCameraPressed();
     void ChangedQualitySettings();
+    // Our own: the quality slider's left end, below Low, is Auto (the level follows the
+    // frame rate); any other value is a fixed level and turns Auto off.
+    static constexpr float kAutoQualityPosition = -1;
     void PausePressed();
     // The pause panel: leave the run (a loss) for the same level again, or for the main menu.
     void RestartFromPausePressed();

@@ -19,9 +19,12 @@ namespace tr {
 
 void UIController::ShowSettings(bool show) {
     Show(SettingsPanel, show);
-    // The slider shows the quality level in use (the frame-rate watchdog may have changed it).
+    // The slider shows Auto or the quality level in use (the frame-rate watchdog may have
+    // changed it).
+    const AppSettings& settings = engine().settings();
     if (UiSlider* slider = QualitySlider.get(); slider && show)
-        slider->SetValueWithoutNotify(static_cast<float>(engine().settings().qualityLevel));
+        slider->SetValueWithoutNotify(settings.qualityAuto ? kAutoQualityPosition
+                                                           : float(settings.qualityLevel));
     UpdateSettings();
     RefreshPausedPanel();
 }
@@ -85,8 +88,12 @@ void UIController::ToggleSteadyCameraPressed() {
 }
 
 void UIController::ChangedQualitySettings() {
-    if (const UiSlider* slider = QualitySlider.get())
-        engine().settings().qualityLevel = static_cast<int>(std::trunc(slider->value()));
+    const UiSlider* slider = QualitySlider.get();
+    if (!slider) return;
+    AppSettings& settings = engine().settings();
+    settings.qualityAuto = slider->value() <= kAutoQualityPosition;
+    if (!settings.qualityAuto)
+        settings.qualityLevel = static_cast<int>(std::trunc(slider->value()));
 }
 
 void UIController::PausePressed() {

@@ -1,7 +1,7 @@
 // The settings panel: sound, music and steady camera switches (each shows an on or an off
-// symbol) and the quality slider (levels 0 to 3), over the frozen game. Back returns to the main
-// menu, or to the level being played. Arrows or the d-pad move between the controls and move the
-// slider; Esc or B closes the panel.
+// symbol) and the quality slider (Auto at its left end, then levels 0 to 3), over the frozen
+// game. Back returns to the main menu, or to the level being played. Arrows or the d-pad move
+// between the controls and move the slider; Esc or B closes the panel.
 #include "content/screens/screens.h"
 #include "content/screens/widgets.h"
 #include "platform/app_settings.h"
@@ -16,7 +16,7 @@ namespace {
 UiButton& Switch(GameObject& card, const char* name, float x, Icon on, Icon off,
                  Ref<GameObject>& on_icon, Ref<GameObject>& off_icon,
                  std::function<void()> toggle) {
-    UiButton& button = ui::Button(card, name, {.position = {x, 120}, .size = {260, 240}}, "",
+    UiButton& button = ui::Button(card, name, {.position = {x, 130}, .size = {260, 220}}, "",
                                   std::move(toggle), {.color = screens::kBlue, .cornerRadius = 40});
     const UiPlacement icon{.size = {180, 180}};
     on_icon = Ref<GameObject>(&IconImage(button.gameObject(), "On", icon, on).gameObject());
@@ -44,20 +44,23 @@ void BuildSettings(GameObject& ui, UIController& c) {
     Switch(card, "SteadyCamera", 290, Icon::SteadyCameraOn, Icon::SteadyCameraOff,
            c.SteadyCameraOnIcon, c.SteadyCameraOffIcon, [&c] { c.ToggleSteadyCameraPressed(); });
 
-    // Quality 0 (left) to 3 (right); the level is the value truncated.
+    // Auto (left end), then quality 0 to 3 (right); a fixed level is the value truncated.
+    constexpr float kAuto = UIController::kAutoQualityPosition;
+    constexpr float kTop = AppSettings::kQualityLevels - 1;
     UiSlider& quality = ui::Slider(
-        card, "QualitySlider", {.position = {0, -80}, .size = {700, 130}}, 0,
-        float(AppSettings::kQualityLevels - 1), [&c](float) { c.ChangedQualitySettings(); },
-        {.trackHeight = 30, .handleSize = 100});
+        card, "QualitySlider", {.position = {0, -55}, .size = {700, 120}}, kAuto, kTop,
+        [&c](float) { c.ChangedQualitySettings(); }, {.trackHeight = 30, .handleSize = 100});
     quality.keyStep = 1;
-    for (int level = 0; level < AppSettings::kQualityLevels; ++level)
-        ui::Panel(card, "Tick",
-                  {.position = {-350 + 700.0f * float(level) / 3, -165}, .size = {18, 40}},
-                  screens::kWhite, 9);
+    const auto tick_x = [&](float value) { return -350 + 700 * (value - kAuto) / (kTop - kAuto); };
+    for (float value = kAuto; value <= kTop; ++value)
+        ui::Panel(card, "Tick", {.position = {tick_x(value), -140}, .size = {18, 40}},
+                  value == kAuto ? screens::kGold : screens::kWhite, 9);
+    screens::Text(card, "AutoQualityText", {.position = {tick_x(kAuto), -192}, .size = {220, 56}},
+                  Strings::Get("SETTING_QUALITY_AUTO"), screens::kSmallSize, screens::kGold);
     c.QualitySlider = Ref<UiSlider>(&quality);
 
     UiButton& back = screens::IconButton(
-        card, "Back", {.anchor = {0.5f, 0}, .position = {0, 50}, .size = {320, 170}}, Icon::Back,
+        card, "Back", {.anchor = {0.5f, 0}, .position = {0, 40}, .size = {320, 170}}, Icon::Back,
         [&c] { c.BackFromSettingsPressed(); }, screens::kGreen);
     screen.defaultButton = Ref<UiSelectable>(&back);
     screen.onBack = back.onClick;

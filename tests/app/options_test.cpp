@@ -112,7 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Hexadecimal is not a distance or a time: strtod would read "0x10" as 16.
         Rejected{{"--headless", "--level", "1", "--start-distance", "0x10"},
                  "--start-distance: expected a distance from 0 to 1000000, got '0x10'"},
-        Rejected{{"--headless", "--dt", "0x0.04"}, "--dt: expected a number of seconds"}));
+        Rejected{{"--headless", "--dt", "0x0.04"}, "--dt: expected a number of seconds"},
+        Rejected{{"--quality", "best"},
+                 "--quality: expected auto, low, medium, high or ultra, got 'best'"},
+        Rejected{{"--quality", "High"}, "--quality: expected auto, low, medium, high or ultra"},
+        Rejected{{"--quality", "2"}, "got '2'"},
+        Rejected{{"--quality", "low", "--quality", "high"}, "--quality given 2 times"}));
+
 
 // An empty value is refused by name, never read as "not given".
 INSTANTIATE_TEST_SUITE_P(
@@ -143,6 +149,33 @@ TEST(Options, HelpNamesWhatEachOptionTakes) {
     for (const char* shown : {"--level INT", "--frames INT", "--dt SECONDS", "--fuzz SEED",
                               "--screenshot FILE", "--size WxH", "--data-dir DIR"})
         EXPECT_NE(help.find(shown), std::string::npos) << shown;
+}
+
+TEST(Options, QualityIsAutoOrALevelByName) {
+    const struct {
+        const char* text;
+        bool automatic;
+        int level;
+    } cases[] = {{"auto", true, 2},
+                 {"low", false, 0},
+                 {"medium", false, 1},
+                 {"high", false, 2},
+                 {"ultra", false, 3}};
+    for (const auto& c : cases) {
+        const Parsed p = Parse({"--headless", "--quality", c.text});
+        ASSERT_FALSE(p.code) << p.err;
+        ASSERT_TRUE(p.options.quality) << c.text;
+        EXPECT_EQ(p.options.quality->automatic, c.automatic) << c.text;
+        if (!c.automatic) {
+            EXPECT_EQ(p.options.quality->level, c.level) << c.text;
+        }
+    }
+    EXPECT_FALSE(Parse({"--headless"}).options.quality) << "unset: as the platform starts";
+    std::vector<const char*> argv{"tunnel-runner", "--help"};
+    Options options;
+    std::ostringstream out, err;
+    ParseOptions(2, argv.data(), options, out, err);
+    EXPECT_NE(out.str().find("--quality LEVEL"), std::string::npos) << out.str();
 }
 
 TEST(Options, LevelBeforeTheCourseSubcommandCounts) {

@@ -151,6 +151,43 @@ TEST_F(SettingsTest, QualitySliderSelectsItsValueTruncated) {
     EXPECT_FALSE(store->HasKey("Quality")) << "not saved";
 }
 
+TEST_F(SettingsTest, QualitySliderLeftEndIsAutoAndAnyLevelTurnsItOff) {
+    AppSettings& settings = engine->settings();
+    ASSERT_TRUE(settings.qualityAuto) << "a desktop starts at Auto";
+    ui().SettingsPressed();
+    EXPECT_EQ(ui().QualitySlider->value(), UIController::kAutoQualityPosition);
+    EXPECT_EQ(ui().QualitySlider->minValue, UIController::kAutoQualityPosition);
+    const struct {
+        float value;
+        bool automatic;
+        int level;  // -1: the level it had
+    } cases[] = {{0.2f, false, 0}, {-1, true, -1}, {-0.5f, false, 0}, {2.5f, false, 2},
+                 {-1, true, -1},   {3, false, 3},  {1.0f, false, 1}};
+    for (const auto& c : cases) {
+        settings.qualityLevel = 1;
+        ui().QualitySlider->SetValue(c.value);
+        EXPECT_EQ(settings.qualityAuto, c.automatic) << c.value;
+        EXPECT_EQ(settings.qualityLevel, c.level < 0 ? 1 : c.level) << c.value;
+    }
+    // Reopened, the slider shows what is in use: the level, or Auto at the left end.
+    for (const bool automatic : {false, true}) {
+        settings.qualityAuto = automatic;
+        settings.qualityLevel = 1;
+        ui().BackFromSettingsPressed();
+        ui().SettingsPressed();
+        EXPECT_EQ(ui().QualitySlider->value(), automatic ? -1.0f : 1.0f) << automatic;
+    }
+    // The arrows step from Low to Auto and back.
+    ui().QualitySlider->SetValue(0);
+    ui().QualitySlider->Step(-1);
+    EXPECT_TRUE(settings.qualityAuto);
+    ui().QualitySlider->Step(+1);
+    EXPECT_FALSE(settings.qualityAuto);
+    EXPECT_EQ(settings.qualityLevel, 0);
+    for (auto& [key, value] : store->values())
+        EXPECT_TRUE(key == "Runs" || key == "SoundOn") << "saved: " << key;
+}
+
 }  // namespace
 }  // namespace tr::test
 

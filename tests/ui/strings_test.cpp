@@ -100,7 +100,7 @@ TEST(Strings, EveryTableHasEveryId) {
             EXPECT_EQ(s.id, en.id) << t.name << " entry " << i;
             EXPECT_FALSE(s.text.empty()) << t.name << " " << s.id;
             // Left in English by mistake? Only words these languages borrow as they are.
-            if (en.text != "Bonus" && en.text != "Record") {
+            if (en.text != "Bonus" && en.text != "Record" && en.text != "Auto") {
                 EXPECT_NE(s.text, en.text) << t.name << " " << s.id << " is still English";
             }
             // A translation takes the same parameters and keeps the lines of its English text.
