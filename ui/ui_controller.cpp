@@ -6,6 +6,7 @@
 #include "obstacles/utils.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/key_value_store.h"
 #include "platform/ui_layer.h"
 #include "platform/ui_screen.h"
 #include "platform/ui_widgets.h"
@@ -92,6 +93,9 @@ void UIController::Start() {
     SetText(Tut2Text, Strings::Get("M_INST2"));
     SetText(Tut3Text, Strings::Get("M_INST3"));
     if (Archon::Exists()) LoadSteadyCamera();
+    // A second game on the same saved game plays without saving: the player is told so.
+    if (engine().store().access() == StoreAccess::AnotherGame)
+        ShowMessage(Strings::Get("NOTICE_OTHER_COPY"));
 }
 
 void UIController::Update() {
