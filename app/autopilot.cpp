@@ -39,7 +39,9 @@ void Autopilot::Decide(const PlayerController& player, const TunnelGenerator& tr
     const PilotRunner start = PilotRunner::Of(player);
 
     // The choices of Space: none, a jump now with or without a later dash, a dash now or soon.
-    auto frame_at = [&](float seconds) { return std::max(1, static_cast<int>(std::lround(seconds / dt))); };
+    auto frame_at = [&](float seconds) {
+        return std::max(1, static_cast<int>(std::lround(seconds / dt)));
+    };
     const bool on_ground = start.OnGround();
     const bool can_dash = start.jump_time > 0 && start.allow_dash;
     size_t count = 0;
@@ -90,7 +92,8 @@ void Autopilot::Decide(const PlayerController& player, const TunnelGenerator& tr
         for (size_t pi = 0; pi < plan_count; ++pi) {
             const float score = Score(player, flights_[fi], plans_[pi]);
             if (score < best.score)
-                best = {score, plans_[pi].first_angle, plans_[pi].first_key, flights_[fi].press_now};
+                best = {score, plans_[pi].first_angle, plans_[pi].first_key,
+                        flights_[fi].press_now};
         }
     }
     target_ = best.angle;

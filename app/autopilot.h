@@ -43,14 +43,14 @@ class Autopilot {
     // of its placement but the angle.
     struct Flight {
         bool press_now = false;
-        std::vector<float> distance;  // after the frame's advance
-        std::vector<Vec3> centre;     // the track centre there
-        std::vector<Mat3> turn;       // the averaged track rotation there
-        std::vector<float> base;      // the base radius there
-        std::vector<float> height;    // from the axis
-        std::vector<char> breaks;     // smash panes break at the next frame's physics steps
-        std::vector<char> steps;      // physics steps in the next frame
-        std::vector<float> time;      // seconds from now to those steps
+        std::vector<float> distance;         // after the frame's advance
+        std::vector<Vec3> centre;            // the track centre there
+        std::vector<Mat3> turn;              // the averaged track rotation there
+        std::vector<float> base;             // the base radius there
+        std::vector<float> height;           // from the axis
+        std::vector<char> breaks;            // smash panes break at the next frame's physics steps
+        std::vector<char> steps;             // physics steps in the next frame
+        std::vector<float> time;             // seconds from now to those steps
         std::vector<std::vector<int>> near;  // the things the runner may touch then
     };
     // The angle frame by frame for one choice of targets.
@@ -81,17 +81,17 @@ class Autopilot {
     Flight last_level_;            // the last frame's flight without Space
     bool has_last_level_ = false;
     std::vector<SteerPlan> plans_;
-    int frames_ = 0;               // frames a plan looks ahead
+    int frames_ = 0;                   // frames a plan looks ahead
     mutable std::vector<char> taken_;  // Score's scratch: the things a plan has met
-    double physics_clock_ = 0;     // the engine's physics-step accumulator, followed
+    double physics_clock_ = 0;         // the engine's physics-step accumulator, followed
     float target_ = 0;
     bool jump_ = false;
     Steer key_ = Steer::None;
     bool space_held_ = false;
     bool return_held_ = false;
-    int wait_ = 0;          // frames on the round-over screen
-    int last_round_ = -1;   // the level of the last run
-    int attempt_ = 0;       // tries at this level in a row
+    int wait_ = 0;         // frames on the round-over screen
+    int last_round_ = -1;  // the level of the last run
+    int attempt_ = 0;      // tries at this level in a row
     bool in_run_ = false;
     float ring_value_ = 1;  // how much a ring is worth against a hit, varied on retries
 };

@@ -12,7 +12,8 @@ class PlayerController;
 enum class Steer : signed char { Left = -1, None = 0, Right = 1 };
 
 struct PilotRunner {
-    float rotation = 0, rot_speed = 0, max_rotation = 1.0995574f, max_rot_speed = 2;  // a held arrow key, radians per second
+    float rotation = 0, rot_speed = 0, max_rotation = 1.0995574f,
+          max_rot_speed = 2;  // a held arrow key, radians per second
     float speed = 0, distance = 0;
     float jump_time = 0, jump_dir = 0, dash_time = -1;
     bool allow_dash = true;

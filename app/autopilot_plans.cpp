@@ -27,8 +27,7 @@ void Autopilot::Fly(Flight& f, const Flight* like, size_t shift, const PilotRunn
     // tested by the steps of frame k + 1.
     double clock = physics_clock_ + dt;
     while (clock + 1e-9 >= pilot::kPhysicsStep) clock -= pilot::kPhysicsStep;
-    const float limit =
-        static_cast<float>(track.RingCount - 2) * TunnelGenerator::SegmentLength;
+    const float limit = static_cast<float>(track.RingCount - 2) * TunnelGenerator::SegmentLength;
     for (size_t k = 0; k < n; ++k) {
         const int frame = static_cast<int>(k);
         if (frame == press_at || frame == dash_at) r.PressSpace();
@@ -45,13 +44,14 @@ void Autopilot::Fly(Flight& f, const Flight* like, size_t shift, const PilotRunn
             f.centre[k] = like->centre[j];
             f.turn[k] = like->turn[j];
         } else {
-            f.base[k] = track.GetTrackSegmentRadiusAtDistance(from + TunnelGenerator::SegmentLength) -
-                        PlayerController::kRunnerInset;
+            f.base[k] =
+                track.GetTrackSegmentRadiusAtDistance(from + TunnelGenerator::SegmentLength) -
+                PlayerController::kRunnerInset;
             f.centre[k] = track.GetTrackSegmentPositionAtDistance(d).value_or(Vec3(0));
-            f.turn[k] = EulerMatrix((track.GetTrackSegmentRotationAtDistance(d) +
-                                     track.GetTrackSegmentRotationAtDistance(
-                                         d + TunnelGenerator::SegmentLength)) *
-                                    0.5f);
+            f.turn[k] = EulerMatrix(
+                (track.GetTrackSegmentRotationAtDistance(d) +
+                 track.GetTrackSegmentRotationAtDistance(d + TunnelGenerator::SegmentLength)) *
+                0.5f);
         }
         f.height[k] = f.base[k] - 1.2f * f.base[k] * lift;
         r.JumpStep(dt);

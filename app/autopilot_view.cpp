@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "names/tags.h"
-#include "obstacles/utils.h"
 #include "obstacles/obstacle1_controller.h"
+#include "obstacles/utils.h"
 #include "platform/game_object.h"
 #include "track/obstacle_generator.h"
 #include "track/tunnel_generator.h"
 
 namespace tr {
 namespace {
-constexpr float kLineStep = 4.0f;      // world units between centre-line points
-constexpr float kBehind = 30.0f;       // things this far behind the runner still matter
-constexpr float kMaxSpeedSeen = 600;   // faster than anything moves: a new object, not motion
+constexpr float kLineStep = 4.0f;           // world units between centre-line points
+constexpr float kBehind = 30.0f;            // things this far behind the runner still matter
+constexpr float kMaxSpeedSeen = 600;        // faster than anything moves: a new object, not motion
 constexpr float kDestroyedBehind = 100.0f;  // the streaming's window behind the runner
 constexpr float kRollAhead = 1500.0f;  // a rolling obstacle sets off this far ahead of its slot
 // The turn from one pose to the next as an axis times its angle, per second.
@@ -67,8 +67,10 @@ float PilotView::AlongTrack(const Vec3& p) const {
     size_t lo = 0, hi = line_.size();
     while (hi - lo > 1) {
         const size_t mid = (lo + hi) / 2;
-        if (ahead_of(line_[mid]) >= 0) lo = mid;
-        else hi = mid;
+        if (ahead_of(line_[mid]) >= 0)
+            lo = mid;
+        else
+            hi = mid;
     }
     return line_[lo].distance + ahead_of(line_[lo]);
 }
@@ -116,9 +118,9 @@ void PilotView::Look(const TunnelGenerator& track, float distance, float ahead, 
                 t.bounds = t.sphere;
             }
             // By id: a collider made where a destroyed one stood is a new thing, not a move.
-            const Pose pose{c->id(), t.bounds.center,
-                            t.is_box ? Mat3(t.box.axis[0], t.box.axis[1], t.box.axis[2])
-                                     : Mat3(1.0f)};
+            const Pose pose{
+                c->id(), t.bounds.center,
+                t.is_box ? Mat3(t.box.axis[0], t.box.axis[1], t.box.axis[2]) : Mat3(1.0f)};
             seen_.push_back(pose);
             if (const Pose* last = LastPose(c->id()); last && dt > 0) {
                 const Vec3 v = (pose.centre - last->centre) / dt;

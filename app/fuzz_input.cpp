@@ -6,12 +6,18 @@ namespace tr {
 namespace {
 
 constexpr Key kSteerKeys[] = {Key::Left, Key::Right, Key::A, Key::D};
-constexpr Key kMenuKeys[] = {Key::Escape, Key::Return, Key::Left, Key::Right,
+constexpr Key kMenuKeys[] = {Key::Escape, Key::Return, Key::Left,  Key::Right,
                              Key::Up,     Key::Down,   Key::Space, Key::P};
-constexpr PadButton kMenuPad[] = {PadButton::A,        PadButton::B,           PadButton::Start,
-                                  PadButton::Back,     PadButton::LeftShoulder,
-                                  PadButton::RightShoulder, PadButton::DpadLeft,
-                                  PadButton::DpadRight, PadButton::DpadUp, PadButton::DpadDown};
+constexpr PadButton kMenuPad[] = {PadButton::A,
+                                  PadButton::B,
+                                  PadButton::Start,
+                                  PadButton::Back,
+                                  PadButton::LeftShoulder,
+                                  PadButton::RightShoulder,
+                                  PadButton::DpadLeft,
+                                  PadButton::DpadRight,
+                                  PadButton::DpadUp,
+                                  PadButton::DpadDown};
 constexpr int kKeys = static_cast<int>(Key::Count);
 constexpr int kPadButtons = static_cast<int>(PadButton::Count);
 constexpr int kAxes = static_cast<int>(PadAxis::Count);
@@ -28,9 +34,15 @@ InputFrame FuzzInput::Next(const std::vector<Vec2>& targets, Vec2 screen, bool p
 
     pilot_ = mode_ == Mode::Pilot && playing;
     switch (mode_) {
-        case Mode::Play: Play(screen); break;
-        case Mode::Mash: Mash(targets, screen); break;
-        case Mode::Menu: Menu(targets); break;
+        case Mode::Play:
+            Play(screen);
+            break;
+        case Mode::Mash:
+            Mash(targets, screen);
+            break;
+        case Mode::Menu:
+            Menu(targets);
+            break;
         case Mode::Pilot:
             if (!playing) Menu(targets);
             break;

@@ -36,7 +36,7 @@ class FuzzInput {
     struct Gesture {
         int finger;
         Vec2 position;
-        Vec2 step;       // pixels a frame
+        Vec2 step;        // pixels a frame
         int frames_left;  // moves before it ends
         bool begun;
     };
@@ -51,7 +51,9 @@ class FuzzInput {
     void AdvanceGestures(InputFrame& frame, Vec2 screen);
     bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
     int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+    float Uniform(float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(rng_);
+    }
     void Hold(Key k, bool down) { held_.keys[static_cast<size_t>(k)] = down; }
     void Hold(PadButton b, bool down) { held_.pad[static_cast<size_t>(b)] = down; }
 
@@ -60,7 +62,7 @@ class FuzzInput {
     long left_ = 0;  // frames left in this stretch
     float dt_ = 1.0f / 60.0f;
     bool pilot_ = false;
-    InputFrame held_;  // what stays held from frame to frame
+    InputFrame held_;               // what stays held from frame to frame
     std::vector<Key> tapped_keys_;  // pressed for one frame: let go at the next
     std::vector<PadButton> tapped_pad_;
     std::vector<Gesture> gestures_;

@@ -125,7 +125,7 @@ std::string FuzzInvariants::CheckBalance(const FuzzView& view) {
     return "the ring balance went from " + std::to_string(last_.balance) + " to " +
            std::to_string(view.balance) + " where the rules allow " + std::to_string(expected) +
            (could_double ? " or " + std::to_string(std::min(kMaxBalance, expected + won_rings_))
-                        : "");
+                         : "");
 }
 
 }  // namespace tr

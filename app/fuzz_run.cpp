@@ -189,10 +189,11 @@ int RunFuzz(GameApp& app, uint64_t seed) {
         "doubled=%ld\n",
         static_cast<unsigned long long>(seed), frame, c.runs, c.won, c.lost, levels.size(),
         c.purchases, c.doubled);
-    std::printf("fuzz screens menu=%ld levels=%ld settings=%ld shop=%ld over=%ld hud=%ld "
-                "paused=%ld\n",
-                screens.menu, screens.levels, screens.settings, screens.shop, screens.over,
-                screens.hud, screens.paused);
+    std::printf(
+        "fuzz screens menu=%ld levels=%ld settings=%ld shop=%ld over=%ld hud=%ld "
+        "paused=%ld\n",
+        screens.menu, screens.levels, screens.settings, screens.shop, screens.over, screens.hud,
+        screens.paused);
     std::fflush(stdout);
     app.Quit();
     return app.FinishRecording() ? 0 : 1;

@@ -166,8 +166,8 @@ void GameApp::WatchRun() {
             if (lost_in_a_row_ >= kSoakTries && !last_level_done_) {
                 // What a player stuck at a level does: pick the next one from the level select.
                 lost_in_a_row_ = 0;
-                Log::Info("level " + std::to_string(shown) + " lost " +
-                          std::to_string(kSoakTries) + " times: on to the next");
+                Log::Info("level " + std::to_string(shown) + " lost " + std::to_string(kSoakTries) +
+                          " times: on to the next");
                 UIController& ui = Archon::Instance().UIController();
                 ui.HideRoundOver();
                 ui.EnterLevel(manager.Round + 1);

@@ -71,13 +71,13 @@ class GameApp {
     Options options_;
     std::string data_dir_;
     std::unique_ptr<Engine> engine_;
-    std::unique_ptr<Autopilot> autopilot_;  // --autoplay
+    std::unique_ptr<Autopilot> autopilot_;    // --autoplay
     std::unique_ptr<ReplayWriter> recorder_;  // --record
     long frame_ = 0;
     long runs_ended_ = 0;
-    bool in_run_ = false;  // a level is being played (GameStarted seen)
-    int run_rings_ = 0;    // the rings before the frame that ended the run
-    bool finishing_ = false;  // the run was in its win sequence
+    bool in_run_ = false;           // a level is being played (GameStarted seen)
+    int run_rings_ = 0;             // the rings before the frame that ended the run
+    bool finishing_ = false;        // the run was in its win sequence
     bool last_level_done_ = false;  // --last-level reached
     int lost_in_a_row_ = 0;
     static constexpr int kSoakTries = 2;

@@ -162,7 +162,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, Options& out,
                  "tunnel-runner"};
     app.set_version_flag("--version", std::string("tunnel-runner ") + TUNNEL_VERSION);
 
-    std::string level_text, last_level_text, frames_text, runs_text, dt_text, size_text, platform_text;
+    std::string level_text, last_level_text, frames_text, runs_text, dt_text, size_text,
+        platform_text;
     std::string fuzz_text;
     app.add_flag("--headless", out.headless, "no window: render offscreen, no display needed");
     app.add_flag("--no-render", out.no_render,

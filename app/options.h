@@ -11,20 +11,20 @@ namespace tr {
 
 struct Options {
     bool headless = false;
-    bool no_render = false;  // headless without drawing: the game alone, much faster
-    std::optional<long> frames;  // stop after this many frames
-    float dt = 1.0f / 60.0f;     // fixed frame time of the headless run
-    std::optional<int> level;    // as shown to the player: 1 is the first level
+    bool no_render = false;              // headless without drawing: the game alone, much faster
+    std::optional<long> frames;          // stop after this many frames
+    float dt = 1.0f / 60.0f;             // fixed frame time of the headless run
+    std::optional<int> level;            // as shown to the player: 1 is the first level
     std::optional<float> startDistance;  // headless: the level starts this far along its track
     bool autoplay = false;
-    std::optional<long> runs;  // stop after this many runs have ended (won or lost)
+    std::optional<long> runs;      // stop after this many runs have ended (won or lost)
     std::optional<int> lastLevel;  // stop once a run of this level (as shown) has ended
     // Long runs: a memory line after each run, and after two lost tries at one level the
     // next one is picked, as from the level select.
     bool soak = false;
-    std::string record;        // write the input to this replay file
-    std::string replay;        // play this replay file headless
-    std::string screenshot;  // PNG of the last frame
+    std::string record;            // write the input to this replay file
+    std::string replay;            // play this replay file headless
+    std::string screenshot;        // PNG of the last frame
     std::optional<uint64_t> fuzz;  // random input from this seed, rules checked each frame
     int width = 720, height = 1280;
     std::string dataDir;   // empty: the default

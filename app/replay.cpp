@@ -30,15 +30,13 @@ const std::vector<std::string>& SavedKeys() {
     return keys;
 }
 
-constexpr const char* kKeyNames[] = {"Left",   "Right", "Up",        "Down", "A",   "D",
-                                     "W",      "S",     "Space",     "Escape", "Return",
-                                     "Backspace", "F11", "F12",      "Q",    "P",   "M",
-                                     "LeftCtrl"};
+constexpr const char* kKeyNames[] = {"Left", "Right", "Up",    "Down",   "A",      "D",
+                                     "W",    "S",     "Space", "Escape", "Return", "Backspace",
+                                     "F11",  "F12",   "Q",     "P",      "M",      "LeftCtrl"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count));
-constexpr const char* kPadNames[] = {"A",           "B",        "X",        "Y",
-                                     "Back",        "Start",    "LeftShoulder",
-                                     "RightShoulder", "DpadUp", "DpadDown", "DpadLeft",
-                                     "DpadRight"};
+constexpr const char* kPadNames[] = {
+    "A",      "B",        "X",        "Y",        "Back", "Start", "LeftShoulder", "RightShoulder",
+    "DpadUp", "DpadDown", "DpadLeft", "DpadRight"};
 static_assert(std::size(kPadNames) == static_cast<size_t>(PadButton::Count));
 constexpr const char* kPhaseNames[] = {"began", "moved", "stationary", "ended", "cancelled"};
 
@@ -116,7 +114,9 @@ std::array<bool, N> Implied(const std::array<bool, N>& now, const std::array<boo
 
 // The kind of device used last, as a replay line names it.
 const char* DeviceName(InputDevice d) {
-    return d == InputDevice::Keyboard ? "keyboard" : d == InputDevice::Gamepad ? "gamepad" : "pointer";
+    return d == InputDevice::Keyboard  ? "keyboard"
+           : d == InputDevice::Gamepad ? "gamepad"
+                                       : "pointer";
 }
 
 bool ReadDevice(const std::string& word, InputDevice& d) {
@@ -257,8 +257,8 @@ void ReplayWriter::Add(const InputFrame& f) {
         out_ << n << " mouse " << Number(f.mouse.x) << " " << Number(f.mouse.y) << " "
              << (f.mouse_held ? "down" : "up") << "\n";
     for (const Touch& t : f.touches)
-        out_ << n << " touch " << t.fingerId << " " << kPhaseNames[static_cast<int>(t.phase)]
-             << " " << Number(t.position.x) << " " << Number(t.position.y) << " "
+        out_ << n << " touch " << t.fingerId << " " << kPhaseNames[static_cast<int>(t.phase)] << " "
+             << Number(t.position.x) << " " << Number(t.position.y) << " "
              << Number(t.deltaPosition.x) << " " << Number(t.deltaPosition.y) << "\n";
     // Only the edges that the change of held states does not already say.
     InputSnapshot implied = f;
@@ -358,7 +358,8 @@ std::optional<Replay> ReadReplay(std::istream& in, const std::string& path, std:
         if (too_long) return fail("line too long");
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line_no == 1) {
-            if (line != kMagic) return fail("not a replay (expected '" + std::string(kMagic) + "')");
+            if (line != kMagic)
+                return fail("not a replay (expected '" + std::string(kMagic) + "')");
             continue;
         }
         const std::vector<std::string> w = Words(line);
@@ -482,8 +483,8 @@ std::optional<Replay> ReadReplay(std::istream& in, const std::string& path, std:
             for (size_t i = 0; ok && i < 4; ++i) ok = ReadNumber(w[i + 4], 1e6f, v[i]);
             if (!ok) return fail("expected 'touch ID PHASE X Y DX DY'");
             if (f.touches.size() >= kMaxTouches) return fail("too many touches in one frame");
-            f.touches.push_back({static_cast<int>(id), static_cast<TouchPhase>(phase),
-                                 {v[0], v[1]}, {v[2], v[3]}});
+            f.touches.push_back(
+                {static_cast<int>(id), static_cast<TouchPhase>(phase), {v[0], v[1]}, {v[2], v[3]}});
         } else if (what == "pressed" || what == "released") {
             const bool down = what == "pressed";
             const std::string device = w.size() >= 3 ? w[2] : "";

@@ -82,7 +82,7 @@ struct Replay {
     std::optional<int> level;  // as shown; none: the run starts at the menu
     float dt = 1.0f / 60.0f;
     SavedGame saved;
-    long length = 0;               // frames played
+    long length = 0;              // frames played
     std::vector<Change> changes;  // the frames with lines, in order
     std::vector<State> states;    // the game's state after each frame recorded, in order
 };

@@ -79,8 +79,7 @@ int GameApp::RunHeadless() {
 }
 
 bool GameApp::Stopping() {
-    return StopRequested() || (options_.runs && runs_ended_ >= *options_.runs) ||
-           last_level_done_;
+    return StopRequested() || (options_.runs && runs_ended_ >= *options_.runs) || last_level_done_;
 }
 
 int GameApp::RunReplay(const Replay& replay) {

@@ -31,8 +31,8 @@ std::shared_ptr<Mesh> BrickMesh() {
 Ref<GameObject> BuildBonusBrickTemplate(Scene& scene) {
     GameObject& brick = scene.CreateTemplate("BonusBrick");
     // The mesh on a child, so that the brick itself keeps scale 1 in the column.
-    GameObject& mesh = shapes::AddMeshChild(brick, "Mesh", BrickMesh(),
-                                            shapes::Colour("brick", {0.8f, 0.8f, 0.8f, 1}), Vec3(0));
+    GameObject& mesh = shapes::AddMeshChild(
+        brick, "Mesh", BrickMesh(), shapes::Colour("brick", {0.8f, 0.8f, 0.8f, 1}), Vec3(0));
     MeshRenderer& renderer = *mesh.GetComponent<MeshRenderer>();
     BonusBrickController& controller = brick.AddComponent<BonusBrickController>();
     controller.MeshRenderer = Ref<MeshRenderer>(&renderer);

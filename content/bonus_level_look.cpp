@@ -19,7 +19,8 @@ constexpr float kBannerDistance = 2 * kSegmentLength;
 GameObject& BuildBanner(GameObject& tunnel) {
     GameObject& banner = tunnel.AddChild("BonusBanner");
     // The track's shape is the same on every level: its start can be placed once, here.
-    const std::vector<TrackSegment> chain = BuildTrackChain(4, TunnelGenerator::kDefaultSegmentRadius);
+    const std::vector<TrackSegment> chain =
+        BuildTrackChain(4, TunnelGenerator::kDefaultSegmentRadius);
     const TrackLayout track(chain, 2);
     banner.transform().SetLocalPosition(*track.PositionAt(kBannerDistance));
     banner.transform().SetLocalEulerAngles(track.RotationAt(kBannerDistance));
@@ -42,9 +43,10 @@ GameObject& BuildBanner(GameObject& tunnel) {
     gold->emission = {0.45f, 0.32f, 0.05f};
     std::vector<shapes::MergePart> rings;
     for (float x : {-28.0f, 0.0f, 28.0f})
-        rings.push_back({shapes::Torus(0.5f, 0.12f), Vec3(x, 30, -2.5f), Vec3(0), Vec3(18),
-                         Vec4(1)});
-    shapes::AddMeshChild(banner, "Rings", shapes::Merge("bonus_banner_rings", rings), gold, Vec3(0));
+        rings.push_back(
+            {shapes::Torus(0.5f, 0.12f), Vec3(x, 30, -2.5f), Vec3(0), Vec3(18), Vec4(1)});
+    shapes::AddMeshChild(banner, "Rings", shapes::Merge("bonus_banner_rings", rings), gold,
+                         Vec3(0));
     banner.SetActive(false);
     return banner;
 }

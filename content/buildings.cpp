@@ -85,7 +85,8 @@ const std::vector<Design>& Designs() {
          10,
          9,
          0.55f,
-         {Block({0, -130, 0}, {90, 300, 70}), Block({-20, 25, 0}, {40, 10, 40}, 0.8f, false),
+         {Block({0, -130, 0}, {90, 300, 70}),
+          Block({-20, 25, 0}, {40, 10, 40}, 0.8f, false),
           {Part::Cylinder, {20, 37, 5}, {16, 20, 16}, 0.65f, false, Vec4(0)},
           Block({20, 23, 5}, {14, 8, 14}, 0.5f, false)}},
         // Two towers joined by a sky bridge.
@@ -105,8 +106,10 @@ const std::vector<Design>& Designs() {
          11,
          9,
          0.5f,
-         {Block({0, -140, 0}, {60, 300, 60}), Block({0, 35, 0}, {44, 50, 44}),
-          Block({0, 77, 0}, {30, 34, 30}), {Part::Cone, {0, 124, 0}, {24, 60, 24}, 0.9f, false, Vec4(0)}}},
+         {Block({0, -140, 0}, {60, 300, 60}),
+          Block({0, 35, 0}, {44, 50, 44}),
+          Block({0, 77, 0}, {30, 34, 30}),
+          {Part::Cone, {0, 124, 0}, {24, 60, 24}, 0.9f, false, Vec4(0)}}},
         // A round glass tower banded with lit floors and a neon halo.
         {"Round",
          {0.20f, 0.38f, 0.42f, 1},
@@ -154,7 +157,8 @@ const std::vector<Design>& Designs() {
 
 std::shared_ptr<const Mesh> ShapeOf(Part part) {
     static const std::shared_ptr<const Mesh> box = shapes::Box(), cylinder = shapes::Cylinder(12),
-                                             cone = shapes::Cone(12), sphere = shapes::Sphere(10, 6);
+                                             cone = shapes::Cone(12),
+                                             sphere = shapes::Sphere(10, 6);
     switch (part) {
         case Part::Cylinder:
             return cylinder;
@@ -183,7 +187,8 @@ std::shared_ptr<const Mesh> Pane() {
 
 // The same small hash everywhere, so a building kind always has the same lit windows.
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
-    uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+    uint32_t h =
+        a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;
@@ -191,7 +196,8 @@ uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
 }
 
 // The lit windows of one block, from the hidden line up to the roof.
-void AddWindows(const Design& d, const Piece& p, uint32_t seed, std::vector<shapes::MergePart>& out) {
+void AddWindows(const Design& d, const Piece& p, uint32_t seed,
+                std::vector<shapes::MergePart>& out) {
     const float bottom = std::max(p.at.y - p.size.y * 0.5f, kHiddenBelow);
     const float top = p.at.y + p.size.y * 0.5f - d.floor * 0.5f;
     const int rows = static_cast<int>((top - bottom) / d.floor);
@@ -215,7 +221,8 @@ void AddWindows(const Design& d, const Piece& p, uint32_t seed, std::vector<shap
         const Vec3 along = face.normal.z != 0 ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
         const float depth = face.normal.z != 0 ? p.size.z : p.size.x;
         const auto lit = [&](int r, int c) {
-            const uint32_t h = Hash(seed * 4 + f, static_cast<uint32_t>(r), static_cast<uint32_t>(c));
+            const uint32_t h =
+                Hash(seed * 4 + f, static_cast<uint32_t>(r), static_cast<uint32_t>(c));
             return static_cast<float>(h % 1000) < d.lit * face.share * 1000.0f;
         };
         for (int r = 0; r < rows; ++r) {
@@ -228,10 +235,13 @@ void AddWindows(const Design& d, const Piece& p, uint32_t seed, std::vector<shap
                 }
                 int run = 1;
                 while (c + run < columns && lit(r, c + run)) ++run;
-                const uint32_t h = Hash(seed * 4 + f + 2, static_cast<uint32_t>(r), static_cast<uint32_t>(c));
-                const float x = (static_cast<float>(c) + (run - 1) * 0.5f - (columns - 1) * 0.5f) * d.bay;
+                const uint32_t h =
+                    Hash(seed * 4 + f + 2, static_cast<uint32_t>(r), static_cast<uint32_t>(c));
+                const float x =
+                    (static_cast<float>(c) + (run - 1) * 0.5f - (columns - 1) * 0.5f) * d.bay;
                 const float y = bottom + (static_cast<float>(r) + 0.5f) * d.floor;
-                const Vec3 at = Vec3(p.at.x, y, p.at.z) + along * x + face.normal * (depth * 0.5f + 0.3f);
+                const Vec3 at =
+                    Vec3(p.at.x, y, p.at.z) + along * x + face.normal * (depth * 0.5f + 0.3f);
                 // Most windows warm, one in five a cooler light; a little spread in brightness.
                 const Vec4 base = (h >> 10) % 5 == 0 ? kCool : d.window;
                 const float shade = 0.85f + 0.15f * static_cast<float>((h >> 14) % 8) / 7.0f;

@@ -20,7 +20,7 @@ void BuildGameScene(Engine& engine) {
     app.AddComponent<Archon>();
     GameManager& manager = app.AddComponent<GameManager>();
     app.AddComponent<WebGLUtils>();
-    app.AddComponent<RunCourse>();  // the course the actors see, published by the manager
+    app.AddComponent<RunCourse>();    // the course the actors see, published by the manager
     app.AddComponent<AutoQuality>();  // the quality slider's Auto position
 
     UIController& ui = *BuildUI(scene).GetComponent<UIController>();

@@ -12,7 +12,8 @@ Ref<GameObject> BuildLostRingTemplate(Scene& scene) {
     LostRingController& controller = ring.AddComponent<LostRingController>();
     auto gold = shapes::Colour("lost_ring", {1, 0.8f, 0.2f, 1});
     gold->emission = {0.3f, 0.2f, 0};
-    GameObject& model = shapes::AddMeshChild(ring, "Mesh", shapes::Torus(3, 0.7f, 16, 6), gold, Vec3(0));
+    GameObject& model =
+        shapes::AddMeshChild(ring, "Mesh", shapes::Torus(3, 0.7f, 16, 6), gold, Vec3(0));
     controller.Model = Ref<GameObject>(&model);
     return Ref<GameObject>(&ring);
 }

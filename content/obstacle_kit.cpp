@@ -1,10 +1,10 @@
 #include "content/obstacle_kit.h"
 
-#include "obstacles/spin_audio_controller.h"
 #include "content/pickup_looks.h"
 #include "content/shapes.h"
 #include "content/track_templates.h"
 #include "obstacles/obstacle1_controller.h"
+#include "obstacles/spin_audio_controller.h"
 #include "platform/collider.h"
 #include "platform/scene.h"
 

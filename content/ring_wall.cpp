@@ -16,11 +16,11 @@
 namespace tr {
 namespace {
 
-constexpr float kPlane = 60;         // the pane's middle, along the track
-constexpr float kPostX = 62;         // posts stand outside the runner's reach on either side
-constexpr float kLintel = 46;        // height of the beam over the axis
-constexpr float kFrameFoot = -60;    // posts start below the floor, out of sight
-constexpr float kStripe = 10;        // length of one amber or black stripe
+constexpr float kPlane = 60;       // the pane's middle, along the track
+constexpr float kPostX = 62;       // posts stand outside the runner's reach on either side
+constexpr float kLintel = 46;      // height of the beam over the axis
+constexpr float kFrameFoot = -60;  // posts start below the floor, out of sight
+constexpr float kStripe = 10;      // length of one amber or black stripe
 const Vec4 kAmber{0.98f, 0.70f, 0.08f, 1};
 const Vec4 kBlack{0.10f, 0.09f, 0.10f, 1};
 
@@ -45,8 +45,8 @@ std::shared_ptr<Mesh> GateMesh() {
     for (float side : {-1.0f, 1.0f})
         StripedBar(parts, box, {side * kPostX, kFrameFoot, kPlane},
                    {side * kPostX, kLintel, kPlane}, 7);
-    StripedBar(parts, box, {-kPostX - 3.5f, kLintel + 4, kPlane}, {kPostX + 3.5f, kLintel + 4, kPlane},
-               9);
+    StripedBar(parts, box, {-kPostX - 3.5f, kLintel + 4, kPlane},
+               {kPostX + 3.5f, kLintel + 4, kPlane}, 9);
     for (int i = 0; i < 11; ++i) {
         const float theta = -75.0f + 15.0f * static_cast<float>(i);
         parts.push_back({box, OnWall(theta, kFloor - 0.4f, kPlane - 6), Vec3(0, 0, theta),

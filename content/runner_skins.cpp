@@ -69,9 +69,9 @@ const std::array<Look, kRunnerSkins> kLooks = {{
 }};
 // clang-format on
 
-constexpr float kHip = 0.42f;     // hip pivot height above the feet
-constexpr float kTorso = 0.36f;   // torso height above the hips
-constexpr float kLimb = 0.38f;    // leg length below the hip
+constexpr float kHip = 0.42f;    // hip pivot height above the feet
+constexpr float kTorso = 0.36f;  // torso height above the hips
+constexpr float kLimb = 0.38f;   // leg length below the hip
 const Vec3 kFace{0.96f, 0.80f, 0.66f};
 const Vec3 kDark{0.08f, 0.08f, 0.10f};
 const Vec3 kGold{1.00f, 0.80f, 0.20f};
@@ -101,7 +101,9 @@ class Parts {
     Parts& Ring(const Vec3& at, const Vec3& size, const Vec3& colour, const Vec3& euler) {
         return Add(kit_.ring, at, size, colour, euler);
     }
-    std::shared_ptr<Mesh> Build(const std::string& name) const { return shapes::Merge(name, parts_); }
+    std::shared_ptr<Mesh> Build(const std::string& name) const {
+        return shapes::Merge(name, parts_);
+    }
 
   private:
     Parts& Add(const std::shared_ptr<Mesh>& mesh, const Vec3& at, const Vec3& size,
@@ -139,8 +141,8 @@ void Headgear(Parts& p, const Look& k, float hc, float r) {
             p.Cone({side * r * 0.62f, hc + r * 0.95f, 0}, {0.15f, 0.26f, 0.08f}, g,
                    {0, 0, -side * 18});
         if (k.wears & kHorns)
-            p.Cone({side * r * 0.95f, hc + r * 0.55f, 0}, {0.07f, 0.24f, 0.07f}, {0.95f, 0.92f, 0.8f},
-                   {0, 0, -side * 50});
+            p.Cone({side * r * 0.95f, hc + r * 0.55f, 0}, {0.07f, 0.24f, 0.07f},
+                   {0.95f, 0.92f, 0.8f}, {0, 0, -side * 50});
         if (k.wears & kPigtails)
             p.Ball({side * r * 1.1f, hc - r * 0.1f, -r * 0.3f}, Vec3(0.13f), g);
     }
@@ -164,8 +166,7 @@ void Headgear(Parts& p, const Look& k, float hc, float r) {
                    {0.06f, 0.12f, 0.06f}, kGold);
         }
     }
-    if (k.wears & kHalo)
-        p.Ring({0, hc + r + 0.12f, 0}, Vec3(0.34f), kGold, {90, 0, 0});
+    if (k.wears & kHalo) p.Ring({0, hc + r + 0.12f, 0}, Vec3(0.34f), kGold, {90, 0, 0});
 }
 
 // What hangs on the back (-z); heights relative to the hips.
@@ -203,8 +204,8 @@ void BackGear(Parts& p, const Look& k) {
     }
     if (k.wears & kSpines)
         for (int i = 0; i < 3; ++i)
-            p.Cone({0, 0.06f + 0.11f * static_cast<float>(i), back - 0.04f},
-                   {0.08f, 0.14f, 0.08f}, g, {-90, 0, 0});
+            p.Cone({0, 0.06f + 0.11f * static_cast<float>(i), back - 0.04f}, {0.08f, 0.14f, 0.08f},
+                   g, {-90, 0, 0});
 }
 
 // Torso, head and whatever the skin wears: the body pivot's mesh, its origin at the hips.
@@ -253,8 +254,8 @@ Ref<GameObject> BuildSkin(Scene& scene, int index,
     const auto leg = LegMesh(kit, look, name + "-leg");
     shapes::AddMeshChild(model, "LegL", leg, paint, {-0.1f, kHip, 0});
     shapes::AddMeshChild(model, "LegR", leg, paint, {0.1f, kHip, 0});
-    GameObject& body =
-        shapes::AddMeshChild(model, "Body", BodyMesh(kit, look, name + "-body"), paint, {0, kHip, 0});
+    GameObject& body = shapes::AddMeshChild(model, "Body", BodyMesh(kit, look, name + "-body"),
+                                            paint, {0, kHip, 0});
     const auto arm = ArmMesh(kit, look, name + "-arm");
     const float shoulder = look.width * 0.5f + 0.05f;
     shapes::AddMeshChild(body, "ArmL", arm, paint, {-shoulder, kTorso - 0.04f, 0});

@@ -41,8 +41,9 @@ Ref<GameObject> BuildCrossObjectTemplate(Scene& scene) {
             .AddComponent<BoxCollider>();
     }
     const auto hub = shapes::Merge(
-        "cross_hub", {{shapes::Cylinder(), Vec3(0), Vec3(0), Vec3(1), kHazardBlack},
-                      {shapes::Cylinder(), Vec3(0), Vec3(0), Vec3(1.15f, 0.4f, 1.15f), kHazardYellow}});
+        "cross_hub",
+        {{shapes::Cylinder(), Vec3(0), Vec3(0), Vec3(1), kHazardBlack},
+         {shapes::Cylinder(), Vec3(0), Vec3(0), Vec3(1.15f, 0.4f, 1.15f), kHazardYellow}});
     shapes::AddMeshChild(body, "Hub", hub, paint, Vec3(0, 0, 60), Vec3(90, 0, 0), Vec3(16, 10, 16));
     return Ref<GameObject>(&root);
 }
@@ -64,8 +65,9 @@ Ref<GameObject> BuildFinishLineTemplate(Scene& scene) {
     // The beam's chequered band, facing the runner.
     for (int i = 0; i < 12; ++i)
         for (int row = 0; row < 2; ++row)
-            gate.push_back({box, Vec3(-45.8f + 8.33f * (static_cast<float>(i) + 0.5f), 52 + 4 * row, 2.8f),
-                            Vec3(0), Vec3(8.33f, 4, 0.5f), (i + row) % 2 ? black : white});
+            gate.push_back(
+                {box, Vec3(-45.8f + 8.33f * (static_cast<float>(i) + 0.5f), 52 + 4 * row, 2.8f),
+                 Vec3(0), Vec3(8.33f, 4, 0.5f), (i + row) % 2 ? black : white});
     // A chequered strip across the floor.
     for (int i = 0; i < 10; ++i) {
         const float theta = -67.5f + 15.0f * static_cast<float>(i);

@@ -7,10 +7,10 @@
 
 #include "core/archon.h"
 #include "names/store_keys.h"
+#include "obstacles/course_view.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "obstacles/course_view.h"
 #include "runner/player_controller.h"
 #include "track/obstacle_generator.h"
 #include "track/tunnel_generator.h"
@@ -201,8 +201,8 @@ void GameManager::LoadGame() {
     }
     // The skin worn must be one the player owns.
     if (SkinInUse != 0 && OwnedSkins[static_cast<size_t>(SkinInUse)] == 0) {
-        Log::Warning(std::string("ignoring saved \"") + store_keys::kSkinInUse + "\" = " +
-                     std::to_string(SkinInUse) + " (a skin not owned)");
+        Log::Warning(std::string("ignoring saved \"") + store_keys::kSkinInUse +
+                     "\" = " + std::to_string(SkinInUse) + " (a skin not owned)");
         SkinInUse = 0;
     }
     if (store.HasKey(store_keys::kBestRound)) {

@@ -1,7 +1,7 @@
 #include "obstacles/collectible.h"
 
-#include "obstacles/course_view.h"
 #include "names/tags.h"
+#include "obstacles/course_view.h"
 #include "obstacles/particle_scaler.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -45,8 +45,7 @@ void Collectible::Collect() {
                       : gameObject().CompareTag(tags::kGold) ? 5
                                                              : 0;
     if (rings > 0) {
-        if (PlayerController* runner = CurrentCourse().runner)
-            runner->AddRings(rings);
+        if (PlayerController* runner = CurrentCourse().runner) runner->AddRings(rings);
     }
 }
 

@@ -16,7 +16,8 @@ void BindPlacementHooks(ObstacleGenerator& generator) {
         assert(controller && "a placed course template's first child needs an Obstacle1Controller");
         if (controller) controller->SetDistance(where.distance);
         if (where.kind == CourseKind::Wall)
-            if (WallController* wall = first.GetComponent<WallController>()) wall->SetRings(where.rings);
+            if (WallController* wall = first.GetComponent<WallController>())
+                wall->SetRings(where.rings);
     };
     generator.OnReleased = [](GameObject& copy) {
         if (auto* spin = copy.GetComponent<SpinAudioController>()) spin->Release();

@@ -12,7 +12,7 @@ struct AppSettings {
     // Auto: the game moves qualityLevel itself to hold the display's frame rate. Not saved,
     // like the level.
     bool qualityAuto = false;
-    int sleepTimeout = 0;      // -1 = the screen never sleeps; 0 = the system's setting
+    int sleepTimeout = 0;  // -1 = the screen never sleeps; 0 = the system's setting
     PlatformId platform = PlatformId::Desktop;
     std::string systemLanguage = "en";  // ISO 639-1 code
 

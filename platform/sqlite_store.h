@@ -86,12 +86,12 @@ class SqliteStore : public KeyValueStore {
     int lock_fd_ = -1;  // holds the writer's lock while open
     bool writer_ = true;
     int batch_depth_ = 0;
-    bool read_only_ = false;  // the database is read, writes stay in memory
+    bool read_only_ = false;       // the database is read, writes stay in memory
     bool in_transaction_ = false;  // the batch's transaction is open
     bool batch_failed_ = false;    // a write in it failed: it rolls back, its keys wait
     bool failing_ = false;         // writes wait since the last failure (warned once)
     std::string failure_;          // why the last write of a key failed
-    MemoryStore memory_;  // this session's writes: the fallback, and over a read-only file
+    MemoryStore memory_;           // this session's writes: the fallback, and over a read-only file
     std::set<std::string> pending_;  // written in memory, not yet in the file
     mutable std::set<std::string> warned_;
 };

@@ -1,8 +1,8 @@
 #include "runner/lost_ring_controller.h"
 
 #include "platform/engine.h"
-#include "platform/transform.h"
 #include "platform/random.h"
+#include "platform/transform.h"
 
 namespace tr {
 

@@ -81,9 +81,7 @@ void UIController::SetText(const Ref<UiText>& label, const char* text) {
     if (UiText* t = label.get(); t && t->text != text) t->text = text;
 }
 
-PlayerController& UIController::Runner() const {
-    return *Game().PlayerController;
-}
+PlayerController& UIController::Runner() const { return *Game().PlayerController; }
 
 void UIController::Start() {
     SetText(M_Instructions, Strings::Get("M_INST1"));
@@ -192,11 +190,10 @@ void UIController::RemapRefs(const CloneMap& map) {
                                &SteadyCameraOffIcon,
                                &CurrentCharacter})
         map.Remap(*r);
-    for (Ref<UiText>* r :
-         {&OwnedRingsText, &BuyButtonText, &DistanceText, &RingsText, &RoundText, &MessageText,
-          &TravelledText, &SettingsText, &LevelSelectText, &D_Instructions, &M_Instructions,
-          &RingsMultiplier, &GameResult, &RingsWon, &Tut1Text, &Tut2Text, &Tut3Text,
-          &LossReason, &LossCost})
+    for (Ref<UiText>* r : {&OwnedRingsText, &BuyButtonText, &DistanceText, &RingsText, &RoundText,
+                           &MessageText, &TravelledText, &SettingsText, &LevelSelectText,
+                           &D_Instructions, &M_Instructions, &RingsMultiplier, &GameResult,
+                           &RingsWon, &Tut1Text, &Tut2Text, &Tut3Text, &LossReason, &LossCost})
         map.Remap(*r);
     for (Ref<UiButton>& b : LevelPageButtons) map.Remap(b);
     for (std::vector<Ref<GameObject>>* marks : {&LevelBestMarks, &LevelBonusMarks})

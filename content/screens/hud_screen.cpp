@@ -96,8 +96,9 @@ void BuildHud(GameObject& ui, UIController& c) {
     c.RingsText = Ref<UiText>(&screens::Text(
         readout, "RingsText", {.anchor = {1, 1}, .position = {-40, row}, .size = {300, 100}}, "x0",
         screens::kLabelSize, screens::kGold, TextAlign::Left));
-    IconImage(readout, "RingIcon", {.anchor = {1, 1}, .position = {-350, row - 10}, .size = {80, 80}},
-              Icon::Ring, screens::kGold);
+    IconImage(readout, "RingIcon",
+              {.anchor = {1, 1}, .position = {-350, row - 10}, .size = {80, 80}}, Icon::Ring,
+              screens::kGold);
 
     UiButton& jump = screens::IconButton(
         readout, "Jump", {.anchor = {1, 0}, .position = {-60, 90}, .size = {250, 250}}, Icon::Jump,

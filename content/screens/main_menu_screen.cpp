@@ -29,7 +29,9 @@ GameObject& BuildElectricity(GameObject& menu) {
                    {{230, -125}, {380, 10}}, {{-190, -145}, {460, 8}}, {{40, -107}, {140, 6}}};
     for (const auto& s : streaks)
         ui::Panel(glow, "Streak",
-                  {.anchor = {0.5f, kTitleAt}, .position = s.position, .size = s.size,
+                  {.anchor = {0.5f, kTitleAt},
+                   .position = s.position,
+                   .size = s.size,
                    .pivot = {0.5f, 0.5f}},
                   kSpark, 4);
     return glow;
@@ -66,16 +68,16 @@ void BuildMainMenu(GameObject& ui, UIController& c) {
                {"Settings", Icon::Settings, 340, [&c] { c.SettingsPressed(); }}};
     for (const auto& b : row)
         screens::IconButton(menu, b.name,
-                            {.anchor = {0.5f, kRowAt}, .position = {b.x, 0}, .size = {300, 190},
+                            {.anchor = {0.5f, kRowAt},
+                             .position = {b.x, 0},
+                             .size = {300, 190},
                              .pivot = {0.5f, 0.5f}},
                             b.icon, b.on_click);
 
     // Nothing writes it; it stays in the top left corner, clear of the balance.
-    c.DebugText = Ref<UiText>(&screens::Text(menu, "DebugText",
-                                             {.anchor = {0, 1}, .position = {40, -40},
-                                              .size = {300, 80}},
-                                             "", screens::kSmallSize, screens::kWhite,
-                                             TextAlign::Left));
+    c.DebugText = Ref<UiText>(&screens::Text(
+        menu, "DebugText", {.anchor = {0, 1}, .position = {40, -40}, .size = {300, 80}}, "",
+        screens::kSmallSize, screens::kWhite, TextAlign::Left));
 
     screen.defaultButton = Ref<UiSelectable>(&play);
     c.MainMenu = Ref<GameObject>(&menu);

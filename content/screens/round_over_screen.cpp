@@ -52,8 +52,8 @@ void BuildRoundOver(GameObject& ui, UIController& c) {
     // After a loss at a wall or an obstacle, where the double-rings button stands after a
     // win: why.
     c.LossReason = Ref<UiText>(&screens::Text(
-        card, "LossReason", {.anchor = {0.5f, 0.5f}, .position = {0, -170}, .size = {900, 100}},
-        "", screens::kLabelSize, screens::kGold));
+        card, "LossReason", {.anchor = {0.5f, 0.5f}, .position = {0, -170}, .size = {900, 100}}, "",
+        screens::kLabelSize, screens::kGold));
     c.LossCost = Ref<UiText>(&screens::Text(
         card, "LossCost", {.anchor = {0.5f, 0.5f}, .position = {0, -275}, .size = {900, 90}}, "",
         screens::kSmallSize));

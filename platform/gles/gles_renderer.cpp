@@ -79,7 +79,7 @@ struct GlesRenderer::Impl {
         gl::QualityProfile profile;
         const RenderSettings* settings;
         gl::LightParams light;
-        bool offscreen = false;  // the 3D picture goes to the scene target, then the screen
+        bool offscreen = false;     // the 3D picture goes to the scene target, then the screen
         int width = 1, height = 1;  // the 3D picture's pixels
         GLuint atlas = 0, dot = 0;
     };
@@ -100,7 +100,6 @@ struct GlesRenderer::Impl {
     void EndPicture(const FrameState& f);
     void ScreenLayerPass(RenderStats& stats);
     void EndFrame(RenderStats& stats);
-
 };
 
 GlesRenderer::GlesRenderer() = default;
@@ -209,8 +208,7 @@ void GlesRenderer::Impl::LayOutScreenLayer(FrameState& f) {
     Screen screen;
     screen.width = screenW;
     screen.height = screenH;
-    f.light.veil =
-        AddScreenLayer(screenSprites, frame, screen, font, f.atlas, textures, occluders);
+    f.light.veil = AddScreenLayer(screenSprites, frame, screen, font, f.atlas, textures, occluders);
 }
 
 void GlesRenderer::Impl::ShadowPass(FrameState& f, RenderStats& stats) {
@@ -291,8 +289,8 @@ void GlesRenderer::Impl::ParticlePass(const FrameState& f, const View& v, Render
     if (sprites.quadCount() == 0) return;
     stats.sprites += sprites.quadCount();
     const gl::LightParams& l = f.light;
-    spritePrograms.SetView(v.params.viewProj, v.params.cameraPos, l.fogStart, l.fogEnd,
-                           l.fogColor, f.settings->fog, l.veil);
+    spritePrograms.SetView(v.params.viewProj, v.params.cameraPos, l.fogStart, l.fogEnd, l.fogColor,
+                           f.settings->fog, l.veil);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     stats.drawCalls += sprites.Draw(spritePrograms);

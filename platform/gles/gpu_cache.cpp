@@ -215,8 +215,8 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     if (texture->mipmaps && !coarse) {
         // Blending two mip levels doubles the texel reads; only Ultra pays for it.
         min = !linear     ? GL_NEAREST_MIPMAP_NEAREST
-              : aniso > 1      ? GL_LINEAR_MIPMAP_LINEAR
-                               : GL_LINEAR_MIPMAP_NEAREST;
+              : aniso > 1 ? GL_LINEAR_MIPMAP_LINEAR
+                          : GL_LINEAR_MIPMAP_NEAREST;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);

@@ -61,18 +61,18 @@ bool MeshPass::Init(std::string& error) {
     return true;
 }
 
-void MeshPass::AddDraw(const Material* m, const GpuMesh* gpu, const MeshItem& item,
-                       GLsizei first, GLsizei count, const Vec3& center, const Vec3& extent,
-                       const Vec3 (*triangles)[3], int triangle_count,
-                       const ViewParams& view, const LightParams& light) {
+void MeshPass::AddDraw(const Material* m, const GpuMesh* gpu, const MeshItem& item, GLsizei first,
+                       GLsizei count, const Vec3& center, const Vec3& extent,
+                       const Vec3 (*triangles)[3], int triangle_count, const ViewParams& view,
+                       const LightParams& light) {
     const float depth = glm::dot(center - view.cameraPos, view.cameraForward);
     // Only what lies under a caster does the shadow lookups, and only where on screen a
     // caster's column along the light meets it.
     PixelRect rect;
     if (light.shadows && m->lit && item.renderer->receiveShadows &&
         reach_.UnderCaster(center, extent))
-        rect = reach_.OnScreen(center, extent, triangles, triangle_count, view.viewProj,
-                               view.width, view.height);
+        rect = reach_.OnScreen(center, extent, triangles, triangle_count, view.viewProj, view.width,
+                               view.height);
     bool shadowed = !rect.Empty();
     // A big opaque mesh does the lookups in runs of its own, each only inside its rectangle
     // on screen, drawn before the mesh; the mesh is then drawn without them.
@@ -94,9 +94,8 @@ void MeshPass::AddDraw(const Material* m, const GpuMesh* gpu, const MeshItem& it
         {m, gpu, &item.model, first, count, depth, shadowed, item.renderer->drawLast, item.alpha});
 }
 
-void MeshPass::AddShadowRun(const Material* m, const GpuMesh* gpu, const Mat4& model,
-                            GLsizei first, GLsizei count, const PixelRect& rect,
-                            const ViewParams& view) {
+void MeshPass::AddShadowRun(const Material* m, const GpuMesh* gpu, const Mat4& model, GLsizei first,
+                            GLsizei count, const PixelRect& rect, const ViewParams& view) {
     if (!shadow_runs_.empty()) {
         ShadowRun& last = shadow_runs_.back();
         PixelRect both = last.rect;
@@ -125,8 +124,8 @@ void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool 
         const GpuMesh* gpu = meshes.Get(*item.mesh);
         if (!gpu) continue;
         if (gpu->clusters.empty()) {
-            AddDraw(m, gpu, item, 0, gpu->indexCount, item.center, item.extent, nullptr, 0,
-                    view, light);
+            AddDraw(m, gpu, item, 0, gpu->indexCount, item.center, item.extent, nullptr, 0, view,
+                    light);
             continue;
         }
         static_assert(MeshCluster::kMaxTriangles <= ShadowReach::kMaxTriangles);
@@ -138,8 +137,8 @@ void MeshPass::Collect(const FrameContents& frame, const ViewParams& view, bool 
             for (int k = 0; k < cluster.triangleCount; ++k)
                 for (int j = 0; j < 3; ++j)
                     world[k][j] = Vec3(item.model * Vec4(cluster.triangles[k][j], 1));
-            AddDraw(m, gpu, item, cluster.first, cluster.count, c, e, world,
-                    cluster.triangleCount, view, light);
+            AddDraw(m, gpu, item, cluster.first, cluster.count, c, e, world, cluster.triangleCount,
+                    view, light);
         }
     }
     if (blended) {
@@ -192,11 +191,10 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
         i += g.count;
     }
     if (!blended)
-        std::stable_sort(groups_.begin(), groups_.end(),
-                         [](const Group& a, const Group& b) {
-                             if (a.last != b.last) return b.last;
-                             return a.nearest < b.nearest;
-                         });
+        std::stable_sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) {
+            if (a.last != b.last) return b.last;
+            return a.nearest < b.nearest;
+        });
     int calls = 0;
     for (auto& row : prepared_)
         for (bool& p : row) p = false;
@@ -225,8 +223,7 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
             glEnable(GL_SCISSOR_TEST);
             glScissor(run.rect.x0, run.rect.y0, run.rect.x1 - run.rect.x0,
                       run.rect.y1 - run.rect.y0);
-            MeshCache::BindInstances(*run.mesh, instance_buffer_,
-                                     RunInstance(run) * sizeof(Mat4));
+            MeshCache::BindInstances(*run.mesh, instance_buffer_, RunInstance(run) * sizeof(Mat4));
             DrawRange(*run.mesh, run.first, run.count, 1);
             glDisable(GL_SCISSOR_TEST);
             ++calls;

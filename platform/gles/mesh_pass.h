@@ -28,7 +28,7 @@ struct LightParams {
     Vec3 fogColor{0};
     float fogStart = 0, fogEnd = 1;
     bool shadows = false;
-    Mat4 shadowMatrix{1};    // world -> shadow map coordinates
+    Mat4 shadowMatrix{1};  // world -> shadow map coordinates
     GLuint shadowTexture = 0;
     Veil veil;  // over the whole picture, folded into its shading
 };
@@ -81,9 +81,8 @@ class MeshPass {
     };
     // `triangles`: the range's triangles (world corners), if known (`triangle_count` > 0).
     void AddDraw(const Material* m, const GpuMesh* gpu, const MeshItem& item, GLsizei first,
-                 GLsizei count, const Vec3& center, const Vec3& extent,
-                 const Vec3 (*triangles)[3], int triangle_count, const ViewParams& view,
-                 const LightParams& light);
+                 GLsizei count, const Vec3& center, const Vec3& extent, const Vec3 (*triangles)[3],
+                 int triangle_count, const ViewParams& view, const LightParams& light);
     void AddShadowRun(const Material* m, const GpuMesh* gpu, const Mat4& model, GLsizei first,
                       GLsizei count, const PixelRect& rect, const ViewParams& view);
     static void DrawRange(const GpuMesh& mesh, GLsizei first, GLsizei count, size_t instances);
@@ -112,7 +111,7 @@ class MeshPass {
     };
     std::vector<Draw> draws_;
     std::vector<ShadowRun> shadow_runs_;
-    ShadowReach reach_;  // the casters drawn into this frame's shadow map
+    ShadowReach reach_;         // the casters drawn into this frame's shadow map
     bool prepared_[2][2] = {};  // the view's uniforms are set, per program
     std::vector<Group> groups_;
     std::vector<Mat4> instances_;

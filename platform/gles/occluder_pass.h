@@ -25,8 +25,8 @@ class OccluderPass {
   private:
     ShaderProgram program_;
     GLuint vao_ = 0, vbo_ = 0;
-    std::vector<Vec4> rects_;      // min x, min y, max x, max y
-    std::vector<Vec2> vertices_;   // two triangles each, in clip space
+    std::vector<Vec4> rects_;     // min x, min y, max x, max y
+    std::vector<Vec2> vertices_;  // two triangles each, in clip space
 };
 
 }  // namespace tr::gl

@@ -17,8 +17,8 @@ constexpr float kShadowDepth = 600.0f;  // half the box's depth along the light
 
 }  // namespace
 
-int ShadowPass::Draw(const FrameContents& frame, const Camera& camera, int size,
-                     MeshPass& meshes, MeshCache& cache, LightParams& light) {
+int ShadowPass::Draw(const FrameContents& frame, const Camera& camera, int size, MeshPass& meshes,
+                     MeshCache& cache, LightParams& light) {
     if (size <= 0 || !frame.light || !frame.light->shadows || !map_.Ensure(size)) return 0;
     // Texel-snapped, so that shadows do not shimmer as the camera moves.
     const Vec3 dir = light.direction;
@@ -29,9 +29,8 @@ int ShadowPass::Draw(const FrameContents& frame, const Camera& camera, int size,
     const float texel = 2 * kShadowRadius / float(size);
     c.x = std::floor(c.x / texel) * texel;
     c.y = std::floor(c.y / texel) * texel;
-    const Mat4 proj =
-        glm::orthoLH_NO(c.x - kShadowRadius, c.x + kShadowRadius, c.y - kShadowRadius,
-                        c.y + kShadowRadius, c.z - kShadowDepth, c.z + kShadowDepth);
+    const Mat4 proj = glm::orthoLH_NO(c.x - kShadowRadius, c.x + kShadowRadius, c.y - kShadowRadius,
+                                      c.y + kShadowRadius, c.z - kShadowDepth, c.z + kShadowDepth);
     const Mat4 light_vp = proj * view;
     map_.Bind();
     // Casters stay off the map's outermost texels, which keep the cleared far depth: lookups

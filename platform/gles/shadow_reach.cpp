@@ -103,9 +103,8 @@ int CutPolygon(const Vec3* in, int n, const Vec3& side, Vec3* out) {
 
 // The convex hull of `n` points, anticlockwise, into `out` (room for 2n); returns its size.
 int ConvexHull(Vec2* points, int n, Vec2* out) {
-    std::sort(points, points + n, [](const Vec2& a, const Vec2& b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
-    });
+    std::sort(points, points + n,
+              [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     const auto turn = [](const Vec2& o, const Vec2& a, const Vec2& b) {
         return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
     };
@@ -152,8 +151,7 @@ void ShadowReach::AddCaster(const Mat4& model, const Vec3& center, const Vec3& e
     f.box = Vec4(c.x - e.x - margin, c.y - e.y - margin, c.x + e.x + margin, c.y + e.y + margin);
     Vec2 corners[8];
     for (int k = 0; k < 8; ++k) {
-        const Vec3 local = center + Vec3(k & 1 ? extent.x : -extent.x,
-                                         k & 2 ? extent.y : -extent.y,
+        const Vec3 local = center + Vec3(k & 1 ? extent.x : -extent.x, k & 2 ? extent.y : -extent.y,
                                          k & 4 ? extent.z : -extent.z);
         corners[k] = Vec2(to_map * Vec4(local, 1));
     }

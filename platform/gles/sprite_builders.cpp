@@ -109,8 +109,8 @@ struct ScreenLayerBuilder {
         if (font) q.uvMin = q.uvMax = font->whiteUV();
         q.solid = true;
         const float radius = std::min(q.cornerRadius, std::min(q.halfSize.x, q.halfSize.y));
-        if (veil && batch.quadCount() == 0 && radius <= 0 && colour.w < 1 && a.x <= 0 &&
-            a.y <= 0 && b.x >= screen_size.x && b.y >= screen_size.y) {
+        if (veil && batch.quadCount() == 0 && radius <= 0 && colour.w < 1 && a.x <= 0 && a.y <= 0 &&
+            b.x >= screen_size.x && b.y >= screen_size.y) {
             *veil = Veil::Of(colour);
             veil = nullptr;
             return;
@@ -187,7 +187,7 @@ Veil AddScreenLayer(SpriteBatch& batch, const FrameContents& frame, const Screen
     Veil veil;
     Veil* first = &veil;
     for (const UiCanvas* canvas : frame.canvases) {
-        ScreenLayerBuilder b{batch,  font,  atlas,    textures, canvas->ScaleFor(screen),
+        ScreenLayerBuilder b{batch, font,     atlas,    textures, canvas->ScaleFor(screen),
                              first, full.max, occluders};
         b.Visit(canvas->gameObject(), full);
         first = b.veil;

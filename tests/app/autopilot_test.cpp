@@ -59,13 +59,14 @@ TEST(PilotSteer, PicksTheKeyThatComesToRestNearest) {
         Steer expected;
     };
     const Case cases[] = {
-        {0, 0, 0.5f, 1 / 60.0f, Steer::Right},      // far: press
+        {0, 0, 0.5f, 1 / 60.0f, Steer::Right},  // far: press
         {0, 0, -0.5f, 1 / 60.0f, Steer::Left},
-        {0, 0, 0.03f, 1 / 60.0f, Steer::None},      // 0.03 from idle, 0.053 from a press
-        {0, 0, 0.05f, 1 / 60.0f, Steer::Right},     // 0.05 from idle, 0.033 from a press
-        {0, 1.2f, 0.05f, 1 / 60.0f, Steer::None},   // the drift alone ends at 0.05
-        {0, 1.2f, 0.05f, 1 / 30.0f, Steer::None},   // ends at 0.1: pressing gets 0.167
-        {0.2f, -1.2f, 0.0f, 1 / 30.0f, Steer::Left},  // the drift ends at 0.1, a left press at 0.033
+        {0, 0, 0.03f, 1 / 60.0f, Steer::None},     // 0.03 from idle, 0.053 from a press
+        {0, 0, 0.05f, 1 / 60.0f, Steer::Right},    // 0.05 from idle, 0.033 from a press
+        {0, 1.2f, 0.05f, 1 / 60.0f, Steer::None},  // the drift alone ends at 0.05
+        {0, 1.2f, 0.05f, 1 / 30.0f, Steer::None},  // ends at 0.1: pressing gets 0.167
+        {0.2f, -1.2f, 0.0f, 1 / 30.0f,
+         Steer::Left},  // the drift ends at 0.1, a left press at 0.033
     };
     for (const Case& c : cases)
         EXPECT_EQ(SteerTowards(c.rotation, c.speed, c.target, c.dt, 2.0f), c.expected)

@@ -3,7 +3,6 @@
 #include "app/options.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -118,7 +117,6 @@ INSTANTIATE_TEST_SUITE_P(
         Rejected{{"--quality", "High"}, "--quality: expected auto, low, medium, high or ultra"},
         Rejected{{"--quality", "2"}, "got '2'"},
         Rejected{{"--quality", "low", "--quality", "high"}, "--quality given 2 times"}));
-
 
 // An empty value is refused by name, never read as "not given".
 INSTANTIATE_TEST_SUITE_P(

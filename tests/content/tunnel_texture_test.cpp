@@ -2,11 +2,11 @@
 // wrapping in u once per lane; the cross zone, the finish and a bonus level's lanes must
 // differ from the ordinary lanes even where only the band's average colour is seen (far off,
 // on the smallest mip levels) and even in grey.
+#include "content/tunnel_texture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "content/tunnel_texture.h"
 
 namespace tr::test {
 namespace {
@@ -17,7 +17,8 @@ struct Rgb {
 };
 
 Rgb Pixel(const Texture& t, int x, int y) {
-    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4;
+    const size_t i =
+        (static_cast<size_t>(y) * static_cast<size_t>(t.width()) + static_cast<size_t>(x)) * 4;
     return {t.pixels()[i] / 255.0f, t.pixels()[i + 1] / 255.0f, t.pixels()[i + 2] / 255.0f};
 }
 
@@ -34,7 +35,8 @@ Rgb Mean(const Texture& t, int band) {
 }
 
 float Distance(const Rgb& a, const Rgb& b) {
-    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                     (a.b - b.b) * (a.b - b.b));
 }
 
 TEST(TunnelTexture, FourSquareBandsThatWrapAcrossEachLaneAndMeetAtADarkJoint) {
@@ -48,7 +50,8 @@ TEST(TunnelTexture, FourSquareBandsThatWrapAcrossEachLaneAndMeetAtADarkJoint) {
                 if (band == 3) {
                     // The chequer: an even number of squares across a lane, so that it runs
                     // on into the next one.
-                    EXPECT_GT(Distance(Pixel(*tex, w / 4, y), Pixel(*tex, 3 * w / 4, y)), 0.5f) << y;
+                    EXPECT_GT(Distance(Pixel(*tex, w / 4, y), Pixel(*tex, 3 * w / 4, y)), 0.5f)
+                        << y;
                     continue;
                 }
                 if (band == 1) {

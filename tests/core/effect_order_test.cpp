@@ -16,9 +16,9 @@
 
 #include "app/autopilot.h"
 #include "platform/null_sound_device.h"
-#include "runner/reward_text_controller.h"
 #include "platform/text_label.h"
 #include "platform/ui_layer.h"
+#include "runner/reward_text_controller.h"
 #include "tests/runner/runner_fixture.h"
 
 namespace tr::test {
@@ -97,7 +97,8 @@ class EffectOrder : public RunnerFixture {
             log_.push_back(std::to_string(frame) + " analytics " + r.event + " " + r.level +
                            (r.event == "level_finished" ? (r.completed ? " won" : " lost") : ""));
         }
-        for (const std::string& clip : plays_) log_.push_back(std::to_string(frame) + " sound " + clip);
+        for (const std::string& clip : plays_)
+            log_.push_back(std::to_string(frame) + " sound " + clip);
         plays_.clear();
     }
 
@@ -109,7 +110,9 @@ class EffectOrder : public RunnerFixture {
     size_t analytics_seen_ = 0;
 };
 
-std::string GoldenPath() { return std::string(TUNNEL_SOURCE_DIR) + "/tests/golden/effect_order.txt"; }
+std::string GoldenPath() {
+    return std::string(TUNNEL_SOURCE_DIR) + "/tests/golden/effect_order.txt";
+}
 
 TEST_F(EffectOrder, EveryEffectKeepsItsFrame) {
     int frame = 0;

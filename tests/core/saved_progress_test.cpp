@@ -143,8 +143,8 @@ TEST_P(BadSavedValueTest, IsIgnoredWithOneWarning) {
 INSTANTIATE_TEST_SUITE_P(Values, BadSavedValueTest,
                          ::testing::Values(BadValue{"SkinInUse", 20}, BadValue{"SkinInUse", -1},
                                            // A skin the player does not own (skin10 is 0).
-                                           BadValue{"SkinInUse", 10},
-                                           BadValue{"Rings", -5}, BadValue{"BestRound", -1},
+                                           BadValue{"SkinInUse", 10}, BadValue{"Rings", -5},
+                                           BadValue{"BestRound", -1},
                                            // Its level's shown number would not be an int.
                                            BadValue{"BestRound", 2147483647},
                                            // Skin flags are 0 or 1: -1 could never be bought.

@@ -6,7 +6,6 @@
 #include <typeinfo>
 
 #include "app/autopilot.h"
-#include "obstacles/spin_audio_controller.h"
 #include "names/tags.h"
 #include "obstacles/back_forth_controller.h"
 #include "obstacles/barrier1_controller.h"
@@ -24,6 +23,7 @@
 #include "obstacles/roll_launcher.h"
 #include "obstacles/scale_controller.h"
 #include "obstacles/slammer_controller.h"
+#include "obstacles/spin_audio_controller.h"
 #include "obstacles/spin_controller.h"
 #include "obstacles/start_pose_controllers.h"
 #include "obstacles/wall_controller.h"

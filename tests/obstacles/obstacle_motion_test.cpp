@@ -2,9 +2,9 @@
 // away after a hit, the lighter frame-time roller and the search for an obstacle's component.
 #include <cmath>
 
-#include "obstacles/utils.h"
 #include "obstacles/obstacle1_controller.h"
 #include "obstacles/roll_controller.h"
+#include "obstacles/utils.h"
 #include "platform/random.h"
 #include "tests/obstacles/obstacle_fixture.h"
 

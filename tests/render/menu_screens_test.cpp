@@ -150,8 +150,8 @@ TEST_F(MenuScreens, EachScreenShowsItsWidgets) {
             const int x0 = int(0.07f * float(w_)), x1 = int(0.09f * float(w_));
             const int y0 = int(0.2f * float(h_)), y1 = int(0.8f * float(h_));
             const Vec3 card(0.05f, 0.06f, 0.16f);
-            const int bare = p.Count(x0, y0, x1, y1,
-                                     [&](const Vec3& v) { return test::Near(v, card, 0.01f); });
+            const int bare =
+                p.Count(x0, y0, x1, y1, [&](const Vec3& v) { return test::Near(v, card, 0.01f); });
             EXPECT_EQ(bare, (x1 - x0) * (y1 - y0)) << c.name;
         }
     }

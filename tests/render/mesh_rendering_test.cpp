@@ -147,8 +147,8 @@ TEST_F(MeshRendering, ShadowsFarFromTheirCastersOnScreenStillFallOnABigFloor) {
     constexpr float kSize = 200;
     for (uint32_t j = 0; j <= kAlong; ++j)
         for (uint32_t i = 0; i <= kAcross; ++i)
-            vertices.push_back(Vec3(kSize * (float(i) / kAcross - 0.5f),
-                                    kSize * (float(j) / kAlong - 0.5f), 0));
+            vertices.push_back(
+                Vec3(kSize * (float(i) / kAcross - 0.5f), kSize * (float(j) / kAlong - 0.5f), 0));
     for (uint32_t j = 0; j < kAlong; ++j)
         for (uint32_t i = 0; i < kAcross; ++i) {
             const uint32_t a = j * (kAcross + 1) + i, b = a + kAcross + 1;  // b: the next row up

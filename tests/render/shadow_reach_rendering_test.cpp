@@ -19,7 +19,8 @@ void AddBigFloor(Scene& scene) {
     constexpr uint32_t kAcross = 64, kAlong = 32;
     for (uint32_t j = 0; j <= kAlong; ++j)
         for (uint32_t i = 0; i <= kAcross; ++i)
-            vertices.push_back(Vec3(200 * (float(i) / kAcross - 0.5f), -10, 200 * float(j) / kAlong));
+            vertices.push_back(
+                Vec3(200 * (float(i) / kAcross - 0.5f), -10, 200 * float(j) / kAlong));
     for (uint32_t j = 0; j < kAlong; ++j)
         for (uint32_t i = 0; i < kAcross; ++i) {
             const uint32_t a = j * (kAcross + 1) + i, b = a + kAcross + 1;  // b: the next row
@@ -81,8 +82,7 @@ TEST_F(ShadowReachRendering, ATurnedCastersShadowShowsUpToItsTips) {
         {"1.5 beyond the far tip", 0, 47.16f, 0.6f},
         {"in the box's corner, beside the diamond", 4, 44, 0.6f},
     };
-    for (const auto& q : points)
-        EXPECT_NEAR(FloorAt(p, q.x, q.z).x, q.expected, 0.03f) << q.name;
+    for (const auto& q : points) EXPECT_NEAR(FloorAt(p, q.x, q.z).x, q.expected, 0.03f) << q.name;
 }
 
 }  // namespace

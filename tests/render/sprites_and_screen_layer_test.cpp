@@ -117,11 +117,20 @@ TEST_F(ScreenLayer, RoundedCornersCutAllFourCornersAndNothingElse) {
         bool filled;
     } cases[] = {
         // 3 px in from both sides: 24 px from the circle's centre, outside it.
-        {3, 163, false}, {86, 163, false}, {3, 316, false}, {86, 316, false},
+        {3, 163, false},
+        {86, 163, false},
+        {3, 316, false},
+        {86, 316, false},
         // 8 px in from both sides: 17 px from the centre, inside.
-        {8, 168, true}, {81, 168, true}, {8, 311, true}, {81, 311, true},
+        {8, 168, true},
+        {81, 168, true},
+        {8, 311, true},
+        {81, 311, true},
         // The middles of the edges, one pixel in.
-        {1, 240, true}, {88, 240, true}, {45, 161, true}, {45, 318, true},
+        {1, 240, true},
+        {88, 240, true},
+        {45, 161, true},
+        {45, 318, true},
     };
     for (const auto& c : cases) {
         const Vec3 colour = p.At(c.x, c.y);
@@ -167,7 +176,8 @@ TEST_F(ScreenLayer, TranslucentBackdropDimsThePictureAsIfBlendedOverIt) {
         Vec3 panel;
     };
     for (const Case& c : {Case{false, Vec3(1)}, Case{true, Vec3(0.5f, 1, 0.5f)}}) {
-        if (GameObject* old = engine->scene().Find("Backdrop")) engine->scene().DestroyImmediate(*old);
+        if (GameObject* old = engine->scene().Find("Backdrop"))
+            engine->scene().DestroyImmediate(*old);
         if (GameObject* old = engine->scene().Find("Panel")) engine->scene().DestroyImmediate(*old);
         if (c.panel_first) add_image("Panel", Vec4(1), false);
         add_image("Backdrop", Vec4(0, 1, 0, 0.5f), true);
@@ -236,11 +246,11 @@ TEST_F(ScreenLayer, FullAlphaPanelsReplaceThePictureAndLaterTranslucentOnesStill
         int x, y;
         Vec3 expected;
     } cases[] = {
-        {20, 280, Vec3(0.2f, 0.4f, 0.6f)},   // the solid panel alone
-        {70, 280, Vec3(0.1f, 0.2f, 0.8f)},   // half blue over it
-        {120, 280, Vec3(0, 0.5f, 0.5f)},     // half blue over the green picture
-        {160, 280, Vec3(0, 1, 0)},           // the picture
-        {90, 80, Vec3(0.25f, 1, 0.25f)},     // a quarter white over the picture
+        {20, 280, Vec3(0.2f, 0.4f, 0.6f)},  // the solid panel alone
+        {70, 280, Vec3(0.1f, 0.2f, 0.8f)},  // half blue over it
+        {120, 280, Vec3(0, 0.5f, 0.5f)},    // half blue over the green picture
+        {160, 280, Vec3(0, 1, 0)},          // the picture
+        {90, 80, Vec3(0.25f, 1, 0.25f)},    // a quarter white over the picture
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Near(p.At(c.x, c.y), c.expected, 0.02f)) << c.x << "," << c.y;

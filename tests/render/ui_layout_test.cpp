@@ -105,7 +105,7 @@ struct Drawn {
     ScreenRect box;   // what shows
     ScreenRect rect;  // its layout rectangle
     bool text = false;
-    float alpha = 1;  // of an image
+    float alpha = 1;                      // of an image
     const GameObject* control = nullptr;  // the button or slider it belongs to
 };
 
@@ -134,8 +134,8 @@ bool IsAncestor(const GameObject* above, const GameObject* obj) {
 
 std::string Describe(const ScreenRect& r) {
     char line[96];
-    std::snprintf(line, sizeof line, "[%.0f..%.0f x %.0f..%.0f]", double(r.min.x),
-                  double(r.max.x), double(r.min.y), double(r.max.y));
+    std::snprintf(line, sizeof line, "[%.0f..%.0f x %.0f..%.0f]", double(r.min.x), double(r.max.x),
+                  double(r.min.y), double(r.max.y));
     return line;
 }
 
@@ -233,13 +233,13 @@ class ScreenLayout : public test::GameFixture {
         std::vector<bool> hidden(layer.size(), false);
         for (size_t i = 0; i < layer.size(); ++i)
             for (size_t j = i + 1; j < layer.size(); ++j)
-                if (!layer[j].text && layer[j].alpha >= 0.95f && Inside(layer[i].box, layer[j].box) &&
-                    !IsAncestor(layer[i].obj, layer[j].obj))
+                if (!layer[j].text && layer[j].alpha >= 0.95f &&
+                    Inside(layer[i].box, layer[j].box) && !IsAncestor(layer[i].obj, layer[j].obj))
                     hidden[i] = true;
         for (size_t i = 0; i < layer.size(); ++i) {
             const Drawn& a = layer[i];
-            EXPECT_TRUE(Inside(a.box, whole)) << where << a.name << " is cut by the screen's edge "
-                                              << Describe(a.box);
+            EXPECT_TRUE(Inside(a.box, whole))
+                << where << a.name << " is cut by the screen's edge " << Describe(a.box);
             if (a.text) {
                 EXPECT_LE(a.box.size().x, a.rect.size().x + 0.5f)
                     << where << a.name << " runs out of its box " << Describe(a.rect);
@@ -405,7 +405,7 @@ TEST_F(ScreenLayout, TheWinRiseLeavesTheBonusBricksClear) {
         SetUp();
         Size(s.w, s.h);
         manager().SetRings(12345);
-        Play(1);  // the first level's hints would still be up this early
+        Play(1);                      // the first level's hints would still be up this early
         runner().SetTotalRings(100);  // a high rise
         // Just short of the last segment: the runner, starting from rest, reaches it soon.
         runner().Distance = manager().TunnelGenerator->GetMaxDistance() - 130;

@@ -24,7 +24,8 @@ std::shared_ptr<AnimatorController> States() {
                  {"Falling", 0.77f, false, "Run"},
                  {"Hit", 0.4f, false, "Run"},
                  {"Death", 1, false, ""}};
-    for (const char* s : {"Run", "Idle", "Falling", "Hit", "Death"}) c->transitions.push_back({s, "", s});
+    for (const char* s : {"Run", "Idle", "Falling", "Hit", "Death"})
+        c->transitions.push_back({s, "", s});
     return c;
 }
 

@@ -28,7 +28,9 @@ class WinLooks : public RunnerFixture {
         ASSERT_TRUE(player().IsWinSequence());
         ASSERT_EQ(player().GetBonusBricks().size(), 41u);
     }
-    BonusBrickController& Brick(int i) { return *player().GetBonusBricks()[static_cast<size_t>(i)]; }
+    BonusBrickController& Brick(int i) {
+        return *player().GetBonusBricks()[static_cast<size_t>(i)];
+    }
 };
 
 TEST_F(WinLooks, OnlyTheHitBrickBurstsAndInItsOwnColour) {
@@ -50,7 +52,9 @@ TEST_F(WinLooks, OnlyTheHitBrickBurstsAndInItsOwnColour) {
         EXPECT_GT(spark.x, brick.x - 1e-4f);
         EXPECT_GT(spark.y, brick.y - 1e-4f);
         EXPECT_GT(spark.z, brick.z - 1e-4f);
-        EXPECT_LT(glm::length(glm::normalize(spark - brick) - glm::normalize(Vec3(1) - brick)), 1e-3f) << i;
+        EXPECT_LT(glm::length(glm::normalize(spark - brick) - glm::normalize(Vec3(1) - brick)),
+                  1e-3f)
+            << i;
     }
 }
 
@@ -61,8 +65,10 @@ TEST_F(WinLooks, WholeMultipliersAreLargerGoldLabelsOnTheFaceTowardsTheRunner) {
         const TextLabel& label = *Brick(i).Text;
         const bool whole = i % 10 == 0;  // x1, x2, ..., x5
         EXPECT_EQ(label.size > plain, whole) << label.text;
-        if (whole) EXPECT_GT(label.color.x, label.color.z + 0.4f) << label.text << " in gold";
-        else EXPECT_EQ(label.color, Vec4(1, 1, 1, 1)) << label.text;
+        if (whole)
+            EXPECT_GT(label.color.x, label.color.z + 0.4f) << label.text << " in gold";
+        else
+            EXPECT_EQ(label.color, Vec4(1, 1, 1, 1)) << label.text;
         // The runner comes along the finish line's +z: the label is on the brick's -z face.
         EXPECT_LT(label.transform().localPosition().z, -4.0f);
     }

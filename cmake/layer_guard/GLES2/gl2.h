@@ -1,2 +1,3 @@
 // Stands in for <GLES2/gl2.h> on the include path of the game folders and the content.
-#error "the game folders and content do not talk to SDL, OpenGL ES, OpenAL or SQLite: go through platform/"
+#error \
+    "the game folders and content do not talk to SDL, OpenGL ES, OpenAL or SQLite: go through platform/"
