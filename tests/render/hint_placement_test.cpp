@@ -37,13 +37,6 @@ struct Case {
     bool steady;
 };
 
-std::string Describe(const ScreenRect& r) {
-    char line[96];
-    std::snprintf(line, sizeof line, "[%.0f..%.0f x %.0f..%.0f]", double(r.min.x), double(r.max.x),
-                  double(r.min.y), double(r.max.y));
-    return line;
-}
-
 bool Intersect(const ScreenRect& a, const ScreenRect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }

@@ -35,6 +35,7 @@
 namespace tr {
 namespace {
 
+using test::Describe;
 using test::MeshBox;
 
 TEST(UiLayout, AnchorsPivotsAndSizesPlaceRectanglesInPixels) {
@@ -130,13 +131,6 @@ bool IsAncestor(const GameObject* above, const GameObject* obj) {
     for (const GameObject* o = obj->transform().parent(); o; o = o->transform().parent())
         if (o == above) return true;
     return false;
-}
-
-std::string Describe(const ScreenRect& r) {
-    char line[96];
-    std::snprintf(line, sizeof line, "[%.0f..%.0f x %.0f..%.0f]", double(r.min.x), double(r.max.x),
-                  double(r.min.y), double(r.max.y));
-    return line;
 }
 
 // Where a label's letters land in its rectangle: capitals from the baseline up, descenders

@@ -1,7 +1,9 @@
 #pragma once
 // Where the meshes under an object show on the screen: the box round their projected corners,
 // as a camera sees them.
+#include <cstdio>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/camera.h"
@@ -36,6 +38,14 @@ inline std::optional<ScreenRect> MeshBox(const GameObject& obj, const Camera& ca
         }
     }
     return box;
+}
+
+// "[x0..x1 x y0..y1]", for a failing test's message.
+inline std::string Describe(const ScreenRect& r) {
+    char line[96];
+    std::snprintf(line, sizeof line, "[%.0f..%.0f x %.0f..%.0f]", double(r.min.x), double(r.max.x),
+                  double(r.min.y), double(r.max.y));
+    return line;
 }
 
 }  // namespace tr::test
