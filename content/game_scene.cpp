@@ -28,6 +28,7 @@ void BuildGameScene(Engine& engine) {
     Camera& camera = BuildCamerasAndLight(scene);
     ui.MainCamera = Ref<Camera>(&camera);
     GameObject& runner = BuildRunner(scene);
+    BuildGhost(scene, runner);  // after the runner: it steps after the runner in each frame
     // Whatever stands between the camera and the runner, or just before the camera, is drawn
     // see-through: the camera rides 20 units over the runner and passes through tall pieces.
     camera.focus = Ref<GameObject>(&runner);
