@@ -90,7 +90,10 @@ void UIController::Start() {
     SetText(Tut1Text, Strings::Get("M_INST1"));
     SetText(Tut2Text, Strings::Get("M_INST2"));
     SetText(Tut3Text, Strings::Get("M_INST3"));
-    if (Archon::Exists()) LoadSteadyCamera();
+    if (Archon::Exists()) {
+        LoadSteadyCamera();
+        LoadGhosts();
+    }
     // A second game on the same saved game plays without saving: the player is told so.
     if (engine().store().access() == StoreAccess::AnotherGame)
         ShowMessage(Strings::Get("NOTICE_OTHER_COPY"));
@@ -188,6 +191,8 @@ void UIController::RemapRefs(const CloneMap& map) {
                                &SkinInUseMark,
                                &SteadyCameraOnIcon,
                                &SteadyCameraOffIcon,
+                               &GhostsOnIcon,
+                               &GhostsOffIcon,
                                &CurrentCharacter})
         map.Remap(*r);
     for (Ref<UiText>* r : {&OwnedRingsText, &BuyButtonText, &DistanceText, &RingsText, &RoundText,
