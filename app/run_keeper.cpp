@@ -125,10 +125,10 @@ void RunKeeper::Keep() {
                      " is not kept: " + error);
         return;
     }
-    Bound(path);
+    DropOldestKeptRuns(dir_, kMaxTotalBytes, path);
 }
 
-void RunKeeper::Bound(const std::string& keep) {
+void DropOldestKeptRuns(const std::string& dir, uintmax_t max_total, const std::string& keep) {
     struct Kept {
         fs::file_time_type written;
         std::string path;
@@ -137,7 +137,7 @@ void RunKeeper::Bound(const std::string& keep) {
     std::vector<Kept> kept;
     uintmax_t total = 0;
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir_, ec)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
         if (!entry.is_regular_file(ec) || name.rfind("level-", 0) != 0 ||
             entry.path().extension() != ".replay")
@@ -151,7 +151,7 @@ void RunKeeper::Bound(const std::string& keep) {
         return a.written != b.written ? a.written < b.written : a.path < b.path;
     });
     for (const Kept& k : kept) {
-        if (total <= kMaxTotalBytes) break;
+        if (total <= max_total) break;
         if (k.path == keep) continue;
         if (fs::remove(k.path, ec)) total -= k.size;
     }

@@ -50,8 +50,6 @@ class RunKeeper {
   private:
     void LevelStarted(int level);
     void Keep();
-    // Drops the oldest kept runs until all of them fit kMaxTotalBytes, sparing `keep`.
-    void Bound(const std::string& keep);
 
     std::string dir_;
     std::map<int, std::string> in_memory_;  // without a directory: level -> kept run text
@@ -73,6 +71,10 @@ class RunKeeper {
     uint64_t serial_ = 0;
     std::optional<int> keep_level_;  // the record just set, written after its frame
 };
+
+// Removes the kept runs (level-N.replay) of `dir` written longest ago (ties: by name) until
+// all of them together hold at most `max_total` bytes, sparing `keep`.
+void DropOldestKeptRuns(const std::string& dir, uintmax_t max_total, const std::string& keep);
 
 // A replay as a ghost takes it: every frame after the lead-in is a step. None when the replay
 // is not a kept run (no start line).

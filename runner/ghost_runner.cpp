@@ -42,7 +42,7 @@ void GhostRunner::End() {
 void GhostRunner::Update() {
     if (!running_) return;
     const CourseView course = CurrentCourse();
-    if (!course.track || !course.runner || course.runner->IsRunOver()) return End();
+    if (!course.track || !course.runner) return End();
     // Game time, as the live runner's steps took it: the ghost keeps pace in game time, so
     // at the same frame times it takes a step in each frame the runner takes one.
     const PlayerController::TakenStep& live = course.runner->LastStep();
@@ -58,7 +58,8 @@ void GhostRunner::Update() {
         ++next_;
         Step(*course.track, step, top);
     }
-    if (next_ >= run_.steps.size()) End();
+    // The live run's last step is the ghost's too, if it had one more to take.
+    if (next_ >= run_.steps.size() || course.runner->IsRunOver()) End();
 }
 
 void GhostRunner::Step(const TunnelGenerator& track, const RunnerStep& step, float top_speed) {
