@@ -23,8 +23,8 @@ GameObject& BuildGhost(Scene& scene, GameObject& runner) {
         model.transform().SetLocalPosition(Vec3(0, -0.46f, 0));
         auto look = std::make_shared<Material>();
         look->name = "Ghost";
-        look->color = {0.72f, 0.86f, 1.0f, 0.42f};
-        look->emission = {0.12f, 0.16f, 0.22f};
+        look->color = {0.75f, 0.9f, 1.0f, 0.5f};
+        look->emission = {0.3f, 0.42f, 0.55f};  // a glow, so it shows on the dark tunnel
         look->blend = BlendMode::Alpha;
         look->fadeBeforeFocus = false;  // already see-through
         std::vector<MeshRenderer*> parts;
