@@ -42,7 +42,8 @@ void GhostRunner::End() {
 void GhostRunner::Update() {
     if (!running_) return;
     const CourseView course = CurrentCourse();
-    if (!course.track || !course.runner) return End();
+    // Gone with its level: back at the menu course there is nothing to race.
+    if (!course.track || !course.runner || course.runner->InMenu) return End();
     // Game time, as the live runner's steps took it: the ghost keeps pace in game time, so
     // at the same frame times it takes a step in each frame the runner takes one.
     const PlayerController::TakenStep& live = course.runner->LastStep();

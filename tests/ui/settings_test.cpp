@@ -279,7 +279,8 @@ TEST_F(SteadyCameraSetting, TheSwitchIsSavedAtOnceAndSurvivesARestartBesideTheGa
 }
 
 // The Ghosts switch: on on a fresh install and for anything but 0, kept under its own key at
-// every toggle; turned off during a level it takes a running ghost away at once.
+// every toggle; turned off during a level it takes a running ghost away at once. A ghost
+// also goes when its level is left for the menu.
 TEST_F(SteadyCameraSetting, GhostsAreOnUnlessTheStoreHoldsZero) {
     const struct {
         const char* what;
@@ -327,6 +328,20 @@ TEST_F(SteadyCameraSetting, TheGhostsSwitchIsSavedAndHidesARunningGhost) {
     Tap(ui().SettingsPanel, "Ghosts");
     EXPECT_TRUE(manager().GhostsOn);
     EXPECT_EQ(store->GetInt(store_keys::kGhosts), 1);
+
+    // A ghost goes with its level when the player goes home from the pause.
+    ui().BackFromSettingsPressed();
+    Play(1);
+    GhostRunner& again = *manager().Ghost;
+    again.Begin({runner().Motion(),
+                 std::vector<RunnerStep>(600, RunnerStep{1.0f / 60, false, 0, 0, false})});
+    Frames(3);
+    ASSERT_TRUE(again.Running());
+    ui().PausePressed();
+    ui().HomeFromPausePressed();
+    Frames(3);
+    EXPECT_FALSE(again.Running());
+    EXPECT_FALSE(again.gameObject().activeSelf());
 }
 
 }  // namespace
