@@ -7,8 +7,8 @@
 // sound, counts no rings, raises no run events and draws from no random generator. It reads
 // the track only for where to stand, and the live runner only for the game time each of its
 // steps took, so a ghost falls behind while the game is paused and the live run's results are
-// the same with a ghost or without one. It goes once its run has been taken to its end, or
-// when the live run ends.
+// the same with a ghost or without one. It goes once its run has been taken to its end, when
+// the live run ends, or when the game goes back to the menu.
 #include <cstdint>
 #include <vector>
 

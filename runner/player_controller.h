@@ -10,6 +10,7 @@
 //   player_contacts.cpp     contacts, rings, lost rings, the distance label
 //   player_win_sequence.cpp the finish: rise along the bonus bricks
 //   player_jump.cpp         jump and dash
+//   runner_motion.cpp       the motion rules themselves, which a ghost of a kept run shares
 //
 // Geometry: at track distance d the track gives the centre P(d), the Euler rotation R(d)
 // and the radius r(d). The runner's angle `Rotation` (radians, 0 at the bottom, positive
