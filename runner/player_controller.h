@@ -59,7 +59,7 @@ class PlayerController : public ComponentOf<PlayerController>, private RunnerMot
     Ref<TextLabel> DebugText;          // referenced only
 
     using RunnerMotion::Distance;  // track distance, world units; set by ResetPlayer
-    bool InMenu = false;  // runs the menu course
+    bool InMenu = false;           // runs the menu course
     // Set by the game flow from the player's setting: the run camera's offset turns with the
     // runner's angle, so the runner stays at the bottom centre of the picture.
     bool SteadyCamera = false;
@@ -156,11 +156,11 @@ class PlayerController : public ComponentOf<PlayerController>, private RunnerMot
     void SetTrigger(AnimatorTrigger trigger);
     Camera* MainCamera();
 
-    float Iterations = 1;            // placement smoothing divisor
-    float CamFollowDistance = 40;    // start distance; the menu camera's lag
-    bool JumpPhase2 = false;         // this swipe has already jumped or dashed
-    int Shield = 0;                  // 1 while a shield is held
-    int _TotalRings = 0;             // rings of this run
+    float Iterations = 1;          // placement smoothing divisor
+    float CamFollowDistance = 40;  // start distance; the menu camera's lag
+    bool JumpPhase2 = false;       // this swipe has already jumped or dashed
+    int Shield = 0;                // 1 while a shield is held
+    int _TotalRings = 0;           // rings of this run
     bool WinSequence = false;
     float WinSequenceFloatDistance = 0;     // risen so far, world units
     float WinSequenceFloatDistanceMax = 0;  // where the rise ends
