@@ -124,6 +124,9 @@ class UIController : public ComponentOf<UIController> {
     // frame rate); any other value is a fixed level and turns Auto off.
     static constexpr float kAutoQualityPosition = -1;
     void PausePressed();
+    // The game was interrupted (its page hidden, its window minimised, its picture lost): a run
+    // in play stops at the pause panel, as after the pause button. Anything else stays as it is.
+    void PauseForInterruption();
     // The pause panel: leave the run (a loss) for the same level again, or for the main menu.
     void RestartFromPausePressed();
     void HomeFromPausePressed();
