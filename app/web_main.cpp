@@ -8,9 +8,11 @@
 // whether the WebGL context is lost, and the drawable's size with its touch scale (pixels
 // of the reference screen in one pixel of touch movement).
 //
-// tunnel_runner_fixed_frame_time(seconds) plays every frame as that long, whatever the
-// display's pace (0 goes back to it), as --dt does on the command line: a test's swipe then
-// means the same however fast the page draws.
+// For tests and tools, as --dt does on the command line: tunnel_runner_fixed_frame_time(seconds)
+// plays every frame as that long, whatever the display's pace (0 goes back to it), and
+// tunnel_runner_step(frames) runs that many more frames and then holds the game (0 holds it
+// now, -1 lets it run freely again), so that a test's touch events land in the frames it means
+// however fast the page draws.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -54,6 +56,7 @@ double g_last_ms = 0;
 long g_frames = 0;
 double g_work_ms = 0;  // the game's own time in a frame, smoothed over about 30 frames
 float g_fixed_dt = 0;  // seconds; 0: the time between the browser's frames
+long g_frames_to_run = -1;  // before the game holds; -1: it runs freely
 
 void RunFrame() {
     const double now = emscripten_get_now();
@@ -67,6 +70,7 @@ void RunFrame() {
     g_app->engine().time().frameBusy = float(work / 1000.0);  // Auto quality's headroom
     g_work_ms = g_frames == 0 ? work : g_work_ms + (work - g_work_ms) / 30.0;
     if (++g_frames == 1) SignalFirstFrame();
+    if (g_frames_to_run > 0 && --g_frames_to_run == 0) emscripten_pause_main_loop();
 }
 
 void HiddenChanged(bool hidden) {
@@ -113,7 +117,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tunnel_runner_state() {
                  {"balance", manager.Rings()},
                  {"bestLevel", tr::ShownLevel(manager.BestRound)},
                  {"screen", tr::ScreenName(ui)}};
-        const tr::Engine& engine = tr::g_app->engine();
+        tr::Engine& engine = tr::g_app->engine();
         const tr::Screen& screen = engine.screen();
         state["paused"] = engine.time().timeScale == 0;
         state["pictureLost"] = tr::g_front_end->pictureLost();
@@ -134,6 +138,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tunnel_runner_state() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void tunnel_runner_fixed_frame_time(float seconds) {
     tr::g_fixed_dt = seconds > 0 ? std::min(seconds, tr::Time::kMaxFrame) : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tunnel_runner_step(int frames) {
+    tr::g_frames_to_run = frames < 0 ? -1 : frames;
+    if (frames == 0)
+        emscripten_pause_main_loop();
+    else
+        emscripten_resume_main_loop();
 }
 
 int main() {
