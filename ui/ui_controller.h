@@ -225,6 +225,7 @@ class UIController : public ComponentOf<UIController> {
     bool round_over_input_ = true;
     bool restart_key_ = false;  // Space was pressed on the round-over screen this frame
     uint64_t hud_serial_ = 0;   // the runner's last step the HUD shows
+    int hints_serial_ = 0;      // the first level's hints shown last: an older task stops
     // What the HUD labels show now, so that unchanged values are not formatted again.
     int shown_rings_ = -1, shown_metres_ = -1;
     int64_t shown_level_ = -1;
