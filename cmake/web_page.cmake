@@ -11,7 +11,7 @@ target_link_options(tunnel-runner-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tunnel_runner_state
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tunnel_runner_state,_tunnel_runner_fixed_frame_time,_tunnel_runner_step
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   # The font is found where the desktop finds it: the same path in the page's file system.
   "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"

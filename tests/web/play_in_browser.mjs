@@ -103,8 +103,11 @@ try {
   check(stillHidden.frames === hiddenAt.frames && stillHidden.distance === hiddenAt.distance &&
         audioHidden[0] !== 'running', `a hidden page pauses the game and the audio (${audioHidden})`);
   await setHidden(page, false);
-  await waitFor(page, 'shown again, the game goes on', (x) => x.frames > stillHidden.frames + 5 &&
-                x.distance > stillHidden.distance);
+  // Shown again, the run waits at the pause panel (play_touch_and_resume.mjs), then goes on.
+  await waitFor(page, 'shown again, the run waits at the pause panel', (x) => x.frames > stillHidden.frames + 5 &&
+                x.screen === 'paused');
+  await tap(page, 0.5, 0.5);
+  await waitFor(page, 'resumed, the game goes on', (x) => x.distance > stillHidden.distance);
   check((await colourCount(page, await picture(page, 'level.png'))) > 40, 'the level picture is not blank');
 
   // The saved setting outlives the page.
