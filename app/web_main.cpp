@@ -3,7 +3,8 @@
 // The page reads the game's state through tunnel_runner_state() (window.tunnelRunner.state()
 // in index.html): a JSON object with the frames run and the game's own milliseconds in a
 // frame (the browser's drawing not counted), the level shown to the player, the runner's track
-// distance, its angle, the run's rings, the saved balance and best level, and the screen up.
+// distance, its angle, the run's rings, the saved balance and best level, the screen up, and
+// the message panel's text while it is up (null otherwise).
 #include <emscripten.h>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "core/game_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/ui_layer.h"
 #include "runner/player_controller.h"
 #include "track/level.h"
 #include "ui/ui_controller.h"
@@ -97,7 +99,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tunnel_runner_state() {
                  {"playing", manager.GameStarted},
                  {"balance", manager.Rings()},
                  {"bestLevel", tr::ShownLevel(manager.BestRound)},
-                 {"screen", tr::ScreenName(ui)}};
+                 {"screen", tr::ScreenName(ui)},
+                 {"message", ui.MessagePanel.get() && ui.MessagePanel->activeSelf()
+                                 ? nlohmann::json(ui.MessageText->text)
+                                 : nlohmann::json()}};
         if (tr::Audio::Exists()) state["soundOn"] = tr::Audio::Instance().SoundOn();
         if (tr::PlayerController* player = manager.PlayerController.get()) {
             state["distance"] = player->Distance;
