@@ -4,9 +4,10 @@
 // in index.html): a JSON object with the frames run and the game's own milliseconds in a
 // frame (the browser's drawing not counted), the level shown to the player, the runner's track
 // distance, its angle, the run's rings, the saved balance and best level, the screen up (the
-// pause panel is "paused"), whether the game stands still (`paused`: its time scale is 0),
-// whether the WebGL context is lost, and the drawable's size with its touch scale (pixels
-// of the reference screen in one pixel of touch movement).
+// pause panel is "paused"), the message panel's text while it is up (null otherwise), whether
+// the game stands still (`paused`: its time scale is 0), whether the WebGL context is lost,
+// and the drawable's size with its touch scale (pixels of the reference screen in one pixel
+// of touch movement).
 //
 // For tests and tools, as --dt does on the command line: tunnel_runner_fixed_frame_time(seconds)
 // plays every frame as that long, whatever the display's pace (0 goes back to it), and
@@ -26,6 +27,7 @@
 #include "core/game_manager.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/ui_layer.h"
 #include "runner/player_controller.h"
 #include "track/level.h"
 #include "ui/ui_controller.h"
@@ -116,7 +118,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tunnel_runner_state() {
                  {"playing", manager.GameStarted},
                  {"balance", manager.Rings()},
                  {"bestLevel", tr::ShownLevel(manager.BestRound)},
-                 {"screen", tr::ScreenName(ui)}};
+                 {"screen", tr::ScreenName(ui)},
+                 {"message", ui.MessagePanel.get() && ui.MessagePanel->activeSelf()
+                                 ? nlohmann::json(ui.MessageText->text)
+                                 : nlohmann::json()}};
         tr::Engine& engine = tr::g_app->engine();
         const tr::Screen& screen = engine.screen();
         state["paused"] = engine.time().timeScale == 0;

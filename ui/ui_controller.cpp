@@ -96,12 +96,30 @@ void UIController::Start() {
     SetText(Tut2Text, Strings::Get("M_INST2"));
     SetText(Tut3Text, Strings::Get("M_INST3"));
     if (Archon::Exists()) LoadSteadyCamera();
-    // A second game on the same saved game plays without saving: the player is told so.
-    if (engine().store().access() == StoreAccess::AnotherGame)
-        ShowMessage(Strings::Get("NOTICE_OTHER_COPY"));
+    TellAboutSaving();
+}
+
+void UIController::TellAboutSaving() {
+    const KeyValueStore& store = engine().store();
+    if (!told_reset_ && !store.damagedCopy().empty()) {
+        told_reset_ = true;
+        notices_.push_back("NOTICE_SAVE_RESET");
+    }
+    // Read-only and memory-only saved games of the desktop stay silent, as before.
+    const StoreAccess access = store.access();
+    if (!told_access_ && (access == StoreAccess::AnotherGame || access == StoreAccess::Refused)) {
+        told_access_ = true;
+        notices_.push_back(access == StoreAccess::AnotherGame ? "NOTICE_OTHER_COPY"
+                                                              : "NOTICE_NO_SAVING");
+    }
+    if (!notices_.empty() && !Visible(MessagePanel)) {
+        ShowMessage(Strings::Get(notices_.front()));
+        notices_.erase(notices_.begin());
+    }
 }
 
 void UIController::Update() {
+    TellAboutSaving();
     // The round-over screen takes input from the frame after the one it came up in.
     if (!round_over_input_ && engine().time().frameCount > round_over_frame_)
         SetRoundOverInput(true);

@@ -205,6 +205,10 @@ class UIController : public ComponentOf<UIController> {
     // The buy button's look for the price shown, the worn mark, and no stale message.
     void RefreshShopMarks();
     PlayerController& Runner() const;
+    // What the player must know of the saved game, each said once in the message panel, one
+    // after the other: another game holds it, it was damaged and reset, or the browser does
+    // not keep it. The store can refuse at any write, so this is asked every frame.
+    void TellAboutSaving();
     // The game flow this screen set serves: the application object's game manager.
     GameManager& Game() const;
 
@@ -229,6 +233,8 @@ class UIController : public ComponentOf<UIController> {
     // What the HUD labels show now, so that unchanged values are not formatted again.
     int shown_rings_ = -1, shown_metres_ = -1;
     int64_t shown_level_ = -1;
+    bool told_access_ = false, told_reset_ = false;
+    std::vector<const char*> notices_;  // string ids waiting for the message panel
 };
 
 }  // namespace tr

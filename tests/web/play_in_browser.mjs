@@ -131,8 +131,12 @@ try {
   await page.reload();
   await page.waitForFunction(() => window.tunnelRunner.firstFrame, null, { timeout: 90000 });
   s = await waitFor(page, 'a damaged store still starts', (x) => x.ready && x.screen === 'main_menu');
-  const kept = await page.evaluate(() => [localStorage.getItem('tunnel-runner.progress.corrupt'),
-                                          JSON.parse(localStorage.getItem('tunnel-runner.progress'))]);
+  // The copy's name carries the time: the newest of the copies is this one.
+  const kept = await page.evaluate(() => {
+    const copies = Object.keys(localStorage).filter((k) => k.startsWith('tunnel-runner.progress.corrupt-')).sort();
+    return [copies.length ? localStorage.getItem(copies.at(-1)) : null,
+            JSON.parse(localStorage.getItem('tunnel-runner.progress'))];
+  });
   check(s.soundOn === true && kept[0] === 'not json {' && kept[1].SoundOn === 1,
         `a damaged item is kept aside and the game starts afresh (${JSON.stringify(kept)})`);
 
