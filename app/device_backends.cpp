@@ -20,6 +20,16 @@ std::unique_ptr<KeyValueStore> MakeProgressStore(const std::string& data_dir) {
 #endif
 }
 
+std::string KeptRunsDir(const std::string& data_dir) {
+#if defined(__EMSCRIPTEN__)
+    // The page keeps its best runs in memory, for the session, as it keeps its records.
+    (void)data_dir;
+    return {};
+#else
+    return data_dir + "/runs";
+#endif
+}
+
 std::unique_ptr<RowTable> MakeRecordsTable(const std::string& data_dir) {
 #if defined(__EMSCRIPTEN__)
     (void)data_dir;

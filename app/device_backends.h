@@ -14,6 +14,9 @@ std::unique_ptr<KeyValueStore> MakeProgressStore(const std::string& data_dir);
 inline constexpr const char* kRecordsFile = "records.db";
 // The levels' records: records.db beside progress.db (in memory in a web page).
 std::unique_ptr<RowTable> MakeRecordsTable(const std::string& data_dir);
+// Where the best runs are kept (app/run_keeper.h): "runs" beside them; empty in a web page,
+// which keeps them in memory.
+std::string KeptRunsDir(const std::string& data_dir);
 std::unique_ptr<Analytics> MakeAnalytics(const std::string& data_dir);
 
 }  // namespace tr

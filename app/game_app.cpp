@@ -8,6 +8,7 @@
 #include "app/device_backends.h"
 #include "app/replay.h"
 #include "app/run_fingerprint.h"
+#include "app/run_keeper.h"
 #include "content/game_scene.h"
 #include "core/archon.h"
 #include "core/game_manager.h"
@@ -80,6 +81,9 @@ bool GameApp::Init(const Replay* replay) {
         if (!settings.qualityAuto) settings.qualityLevel = options_.quality->level;
     }
     if (options_.autoplay) autopilot_ = std::make_unique<Autopilot>();
+    // A replay keeps its runs in memory: the player's kept runs are neither read nor changed.
+    keeper_ = std::make_unique<RunKeeper>(replay ? std::string() : KeptRunsDir(data_dir_));
+    keeper_->Attach(Archon::Instance().GameManager(), *engine_);
     if (!options_.record.empty()) {
         recorder_ = std::make_unique<ReplayWriter>();
         std::string error;
@@ -94,11 +98,10 @@ bool GameApp::Init(const Replay* replay) {
 
 void GameApp::Frame(float dt) {
     if (autopilot_) autopilot_->Feed(*engine_);  // over whatever the keyboard gave
-    if (recorder_) {
-        InputFrame input = InputFrame::From(engine_->input(), engine_->screen());
-        input.dt = std::min(dt, Time::kMaxFrame);  // what the engine will play
-        recorder_->Add(input);
-    }
+    InputFrame input = InputFrame::From(engine_->input(), engine_->screen());
+    input.dt = std::min(dt, Time::kMaxFrame);  // what the engine will play
+    if (recorder_) recorder_->Add(input);
+    keeper_->BeforeFrame(input);
     engine_->Tick(dt);
     ++frame_;
     // The scene starts in the first frame (menu course); the requested level replaces it.
@@ -112,6 +115,7 @@ void GameApp::Frame(float dt) {
                 *options_.startDistance, manager.TunnelGenerator->GetMaxDistance() - 250.0f);
     }
     WatchRun();
+    keeper_->AfterFrame();
     if (recorder_) {
         recorder_->AddState(RunFingerprint(*engine_));
         if (!recorder_->error().empty() && !record_failure_said_) {

@@ -17,6 +17,7 @@ namespace tr {
 class Autopilot;
 class Engine;
 class ReplayWriter;
+class RunKeeper;
 struct InputFrame;
 struct Replay;
 
@@ -76,6 +77,7 @@ class GameApp {
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Autopilot> autopilot_;    // --autoplay
     std::unique_ptr<ReplayWriter> recorder_;  // --record
+    std::unique_ptr<RunKeeper> keeper_;       // the best runs and their ghosts
     long frame_ = 0;
     long runs_ended_ = 0;
     bool in_run_ = false;           // a level is being played (GameStarted seen)

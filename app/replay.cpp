@@ -220,9 +220,7 @@ bool ReplayWriter::Open(const std::string& path, std::optional<int> shown_level,
                 (errno ? ": " + std::string(std::strerror(errno)) : "");
         return false;
     }
-    out_ << kMagic << "\nversion " << TUNNEL_VERSION << "\nlevel "
-         << (shown_level ? std::to_string(*shown_level) : "menu") << "\ndt " << Number(dt) << "\n";
-    for (const auto& [key, value] : saved) out_ << "saved " << key << " " << value << "\n";
+    WriteReplayHeader(out_, shown_level, dt, saved);
     count_ = 0;
     last_ = InputFrame{};
     last_.dt = dt;
@@ -238,46 +236,69 @@ void ReplayWriter::Check() {
     out_.close();
 }
 
-void ReplayWriter::Add(const InputFrame& f) {
-    if (!out_.is_open()) return;
-    const long n = count_++;
-    if (f.dt != last_.dt) out_ << n << " dt " << Number(f.dt) << "\n";
-    if (f.pads != last_.pads) out_ << n << " pads " << f.pads << "\n";
-    if (f.device != last_.device) out_ << n << " device " << DeviceName(f.device) << "\n";
-    if (f.pad != last_.pad) out_ << n << " pad" << Names(f.pad, kPadNames) << "\n";
-    if (f.axes != last_.axes) {
-        out_ << n << " axes";
-        for (const float a : f.axes) out_ << " " << Number(a);
-        out_ << "\n";
+void WriteReplayHeader(std::ostream& out, std::optional<int> shown_level, float dt,
+                       const SavedGame& saved) {
+    out << kMagic << "\nversion " << TUNNEL_VERSION << "\nlevel "
+        << (shown_level ? std::to_string(*shown_level) : "menu") << "\ndt " << Number(dt) << "\n";
+    for (const auto& [key, value] : saved) out << "saved " << key << " " << value << "\n";
+}
+
+void WriteInputLines(std::ostream& out, long n, const InputFrame& f, const InputFrame& last) {
+    if (f.dt != last.dt) out << n << " dt " << Number(f.dt) << "\n";
+    if (f.pads != last.pads) out << n << " pads " << f.pads << "\n";
+    if (f.device != last.device) out << n << " device " << DeviceName(f.device) << "\n";
+    if (f.pad != last.pad) out << n << " pad" << Names(f.pad, kPadNames) << "\n";
+    if (f.axes != last.axes) {
+        out << n << " axes";
+        for (const float a : f.axes) out << " " << Number(a);
+        out << "\n";
     }
-    if (f.keys != last_.keys) out_ << n << " keys" << Names(f.keys, kKeyNames) << "\n";
+    if (f.keys != last.keys) out << n << " keys" << Names(f.keys, kKeyNames) << "\n";
     const Screen& screen = f.screen;
-    if (screen.width != last_.screen.width || screen.height != last_.screen.height ||
-        screen.dpiScale != last_.screen.dpiScale)
-        out_ << n << " screen " << screen.width << " " << screen.height << " "
-             << Number(screen.dpiScale) << "\n";
-    if (f.mouse != last_.mouse || f.mouse_held != last_.mouse_held)
-        out_ << n << " mouse " << Number(f.mouse.x) << " " << Number(f.mouse.y) << " "
-             << (f.mouse_held ? "down" : "up") << "\n";
+    if (screen.width != last.screen.width || screen.height != last.screen.height ||
+        screen.dpiScale != last.screen.dpiScale)
+        out << n << " screen " << screen.width << " " << screen.height << " "
+            << Number(screen.dpiScale) << "\n";
+    if (f.mouse != last.mouse || f.mouse_held != last.mouse_held)
+        out << n << " mouse " << Number(f.mouse.x) << " " << Number(f.mouse.y) << " "
+            << (f.mouse_held ? "down" : "up") << "\n";
     for (const Touch& t : f.touches)
-        out_ << n << " touch " << t.fingerId << " " << kPhaseNames[static_cast<int>(t.phase)] << " "
-             << Number(t.position.x) << " " << Number(t.position.y) << " "
-             << Number(t.deltaPosition.x) << " " << Number(t.deltaPosition.y) << "\n";
+        out << n << " touch " << t.fingerId << " " << kPhaseNames[static_cast<int>(t.phase)] << " "
+            << Number(t.position.x) << " " << Number(t.position.y) << " "
+            << Number(t.deltaPosition.x) << " " << Number(t.deltaPosition.y) << "\n";
     // Only the edges that the change of held states does not already say.
     InputSnapshot implied = f;
-    ImplyEdges(implied, last_, {});
+    ImplyEdges(implied, last, {});
     if (f.keys_pressed != implied.keys_pressed)
-        out_ << n << " pressed keys" << Names(f.keys_pressed, kKeyNames) << "\n";
+        out << n << " pressed keys" << Names(f.keys_pressed, kKeyNames) << "\n";
     if (f.keys_released != implied.keys_released)
-        out_ << n << " released keys" << Names(f.keys_released, kKeyNames) << "\n";
+        out << n << " released keys" << Names(f.keys_released, kKeyNames) << "\n";
     if (f.pad_pressed != implied.pad_pressed)
-        out_ << n << " pressed pad" << Names(f.pad_pressed, kPadNames) << "\n";
+        out << n << " pressed pad" << Names(f.pad_pressed, kPadNames) << "\n";
     if (f.pad_released != implied.pad_released)
-        out_ << n << " released pad" << Names(f.pad_released, kPadNames) << "\n";
+        out << n << " released pad" << Names(f.pad_released, kPadNames) << "\n";
     if (f.mouse_pressed != implied.mouse_pressed)
-        out_ << n << " pressed mouse " << (f.mouse_pressed ? "yes" : "no") << "\n";
+        out << n << " pressed mouse " << (f.mouse_pressed ? "yes" : "no") << "\n";
     if (f.mouse_released != implied.mouse_released)
-        out_ << n << " released mouse " << (f.mouse_released ? "yes" : "no") << "\n";
+        out << n << " released mouse " << (f.mouse_released ? "yes" : "no") << "\n";
+}
+
+void WriteStartLine(std::ostream& out, const RunnerMotion& m) {
+    out << "start " << Number(m.Distance) << " " << Number(m.Speed) << " " << Number(m.Rotation)
+        << " " << Number(m.RotationSpeed) << " " << Number(m.JumpTime) << " "
+        << Number(m.JumpDirection) << " " << Number(m.DashTime) << " "
+        << (m.AllowDash ? "yes" : "no") << "\n";
+}
+
+void WriteStepLine(std::ostream& out, long n, const RunnerStep& step, float last_dt) {
+    if (step.dt == last_dt && !step.steered && step.leaps == 0 && !step.hit) return;
+    out << n << " step " << Number(step.dt) << " " << (step.steered ? Number(step.steer) : "-")
+        << " " << int(step.leaps) << " " << (step.hit ? "hit" : "-") << "\n";
+}
+
+void ReplayWriter::Add(const InputFrame& f) {
+    if (!out_.is_open()) return;
+    WriteInputLines(out_, count_++, f, last_);
     last_ = f;
     last_.touches.clear();
     Check();
@@ -411,6 +432,18 @@ std::optional<Replay> ReadReplay(std::istream& in, const std::string& path, std:
             replay.saved.emplace_back(w[1], value);
             continue;
         }
+        if (w[0] == "start") {
+            RunnerMotion m;
+            float* fields[] = {&m.Distance, &m.Speed,         &m.Rotation, &m.RotationSpeed,
+                               &m.JumpTime, &m.JumpDirection, &m.DashTime};
+            bool ok = w.size() == 9 && (w[8] == "yes" || w[8] == "no");
+            for (size_t i = 0; ok && i < std::size(fields); ++i)
+                ok = ReadNumber(w[i + 1], 1e7f, *fields[i]);
+            if (!ok) return fail("expected 'start' with seven numbers and 'yes' or 'no'");
+            m.AllowDash = w[8] == "yes";
+            replay.start = m;
+            continue;
+        }
         if (w[0] == "end") {
             if (w.size() != 2 || !ReadWhole(w[1], 0, kMaxFrames, number))
                 return fail("expected 'end FRAMES'");
@@ -434,6 +467,22 @@ std::optional<Replay> ReadReplay(std::istream& in, const std::string& path, std:
             if (!replay.states.empty() && replay.states.back().frame == frame)
                 return fail("two states for frame " + w[0]);
             replay.states.push_back({frame, fingerprint});
+            continue;
+        }
+        if (w[1] == "step") {
+            // The runner's step, for a ghost: not part of the input either.
+            RunnerStep step;
+            long leaps = 0;
+            bool ok = w.size() == 6 && ReadNumber(w[2], 0.1f, step.dt) && step.dt >= 0 &&
+                      ReadWhole(w[4], 0, 255, leaps) && (w[5] == "hit" || w[5] == "-");
+            step.steered = w.size() == 6 && w[3] != "-";
+            if (ok && step.steered) ok = ReadNumber(w[3], 1e6f, step.steer);
+            if (!ok) return fail("expected 'FRAME step DT STEER|- LEAPS hit|-'");
+            if (!replay.steps.empty() && replay.steps.back().first == frame)
+                return fail("two steps for frame " + w[0]);
+            step.leaps = static_cast<uint8_t>(leaps);
+            step.hit = w[5] == "hit";
+            replay.steps.emplace_back(frame, step);
             continue;
         }
         if (frame > current) advance(frame);

@@ -27,6 +27,18 @@
 //                                 hexadecimal: the replay checks that it goes the same way
 //   end <frames>                  how many frames were played
 //
+// A kept run (the best run of a level, for its ghost: app/run_keeper.h) has two more kinds of
+// line, which are not input and which --replay leaves alone:
+//
+//   start D SPEED ANGLE TURN JUMP RISE DASH yes|no   the runner's motion as its first step
+//                                 began (runner/runner_motion.h, in that order)
+//   <frame> step DT STEER|- LEAPS hit|-   the runner's step in that frame: its game time, the
+//                                 rotation speed the input set ('-': none), the jump presses,
+//                                 and whether a hit stopped it first
+//
+// Frame 0 of a kept run is the frame before the level starts; every later frame is a step,
+// and a frame without a step line takes the previous step's time and nothing else.
+//
 // Frames count from 0, the first frame of the run, and lines come in frame order. A state
 // line is written only when that state changes, so a frame without lines keeps the previous
 // frame's keys, buttons, axes, pointer and screen and has no touches; a replay without a
@@ -39,6 +51,7 @@
 #include <fstream>
 #include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +59,7 @@
 #include "platform/input.h"
 #include "platform/key_value_store.h"
 #include "platform/screen.h"
+#include "runner/runner_motion.h"
 
 namespace tr {
 
@@ -88,6 +102,10 @@ struct Replay {
     long length = 0;              // frames played
     std::vector<Change> changes;  // the frames with lines, in order
     std::vector<State> states;    // the game's state after each frame recorded, in order
+    // A kept run's: the runner's motion at the start, and the steps that differ from the
+    // default (see above), in frame order.
+    std::optional<RunnerMotion> start;
+    std::vector<std::pair<long, RunnerStep>> steps;
 };
 
 // Walks a replay frame by frame from the first.
@@ -137,6 +155,15 @@ class ReplayWriter {
     long count_ = 0;
     InputFrame last_;
 };
+
+// The lines of a replay, for a writer of its own (a kept run is written to memory first):
+// the header, a frame's input after the frame `last`, the start and a step after a step of
+// `last_dt` (nothing when it is the default).
+void WriteReplayHeader(std::ostream& out, std::optional<int> shown_level, float dt,
+                       const SavedGame& saved);
+void WriteInputLines(std::ostream& out, long n, const InputFrame& f, const InputFrame& last);
+void WriteStartLine(std::ostream& out, const RunnerMotion& m);
+void WriteStepLine(std::ostream& out, long n, const RunnerStep& step, float last_dt);
 
 // Reads a whole replay. Nothing, with one line saying what is wrong and where in `error`,
 // for a file that is missing, unreadable or not a replay.

@@ -11,6 +11,8 @@ class Scene;
 GameObject& BuildTunnelTemplate(Scene& scene);
 // The runner object with its effects and templates; placed in the live scene.
 GameObject& BuildRunner(Scene& scene);
+// The ghost of a kept run, hidden, with a see-through copy of the runner's first figure.
+GameObject& BuildGhost(Scene& scene, GameObject& runner);
 // The sound player object with its clips.
 GameObject& BuildAudio(Scene& scene);
 // The menu controller on the object named "UI".

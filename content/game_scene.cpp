@@ -8,6 +8,7 @@
 #include "obstacles/course_view.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "runner/ghost_runner.h"
 #include "runner/player_controller.h"
 #include "ui/ui_controller.h"
 
@@ -28,6 +29,8 @@ void BuildGameScene(Engine& engine) {
     Camera& camera = BuildCamerasAndLight(scene);
     ui.MainCamera = Ref<Camera>(&camera);
     GameObject& runner = BuildRunner(scene);
+    // After the runner: it steps after the runner in each frame.
+    GameObject& ghost = BuildGhost(scene, runner);
     // Whatever stands between the camera and the runner, or just before the camera, is drawn
     // see-through: the camera rides 20 units over the runner and passes through tall pieces.
     camera.focus = Ref<GameObject>(&runner);
@@ -36,6 +39,7 @@ void BuildGameScene(Engine& engine) {
 
     manager.TunnelPrefab = Ref<GameObject>(&tunnel);
     manager.PlayerController = Ref<PlayerController>(runner.GetComponent<PlayerController>());
+    manager.Ghost = Ref<GhostRunner>(ghost.GetComponent<GhostRunner>());
 }
 
 }  // namespace tr

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "runner/ghost_runner.h"
 #include "runner/player_controller.h"
 #include "track/obstacle_generator.h"
 #include "track/tunnel_generator.h"
@@ -118,6 +119,12 @@ void GameManager::StartGame(int level) {
     TunnelGenerator->PlaceLevel(TunnelGenerator->Plan(params, Random::Global()));
     PlayerController->ResetPlayer(true, false);
     engine().analytics().LevelStarted(std::to_string(ShownLevel(level)));
+    if (OnLevelStarted) OnLevelStarted(level);
+}
+
+void GameManager::SetGhostsOn(bool on) {
+    GhostsOn = on;
+    if (!on && Ghost) Ghost->End();
 }
 
 void GameManager::GameOver(bool success) { EndRun(success, engine().inFixedStep()); }

@@ -24,6 +24,7 @@ namespace tr {
 
 class Archon;
 class GameObject;
+class GhostRunner;
 class PlayerController;
 class RunCourse;
 class TunnelGenerator;
@@ -67,6 +68,13 @@ class GameManager : public ComponentOf<GameManager> {
     bool RecordBeaten() const { return record_beaten_; }
     // Told the level whose record a won run has just set (after the round-over screen is up).
     std::function<void(int level)> OnRecordBeaten;
+    // Told the level just started (its tunnel placed and the runner reset).
+    std::function<void(int level)> OnLevelStarted;
+    // The ghost of a level's kept run (set by the scene), and the Ghosts setting: off hides it
+    // at once; on shows it from the next level start.
+    Ref<GhostRunner> Ghost;
+    bool GhostsOn = true;
+    void SetGhostsOn(bool on);
 
     // Whether LoadGame has run: saving before it would overwrite the stored progress with
     // the defaults.

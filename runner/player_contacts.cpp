@@ -60,8 +60,8 @@ void PlayerController::OnTriggerEnter(GameObject& other) {
         PlayClip(eClip::Hit);
         if (TotalRings() < 5) events_.Raise(run_event::HitLoss{5, TotalRings()});
         LoseRings(5);
-        Speed = 0;
-        DashTime = 0;  // ends a running dash at the next jump step
+        Stopped();  // a running dash ends at the next jump step
+        step_.hit = true;
         events_.Raise(run_event::ShieldChanged{Shield});
     } else {
         DeactivateEffect(ShieldParticles);

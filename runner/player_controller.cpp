@@ -22,11 +22,13 @@ void PlayerController::Update() {
     if (!InMenu && (!in_level_ || run_over_)) return;
     TunnelGenerator* track = CurrentCourse().track;
     if (!track) return;
+    const float dt = engine().time().delta;
+    const RunnerMotion before = Motion();
     if (WinSequence) {
         DoWinSequence();
+        NoteStep(before, dt);
         return;
     }
-    const float dt = engine().time().delta;
     // Sampled once, with the distance the frame starts at.
     const float base_radius =
         track->GetTrackSegmentRadiusAtDistance(Distance + TunnelGenerator::SegmentLength) -
@@ -34,6 +36,13 @@ void PlayerController::Update() {
     const bool go_on =
         InMenu ? MenuStep(*track, base_radius, dt) : RunStep(*track, base_radius, dt);
     if (go_on) JumpStep(dt);
+    if (!InMenu) NoteStep(before, dt);
+}
+
+void PlayerController::NoteStep(const RunnerMotion& before, float dt) {
+    step_.dt = dt;
+    last_step_ = {before, step_, last_step_.serial + 1};
+    step_ = {};
 }
 
 bool PlayerController::RunStep(TunnelGenerator& track, float base_radius, float dt) {
@@ -41,6 +50,7 @@ bool PlayerController::RunStep(TunnelGenerator& track, float base_radius, float 
     const RunCourse* course = CourseHolder();
     const int round = CurrentCourse().round;
 
+    const float turn_before_input = RotationSpeed;
     // Keys work even while touches are blocked; with both sides held the right wins.
     if (input.GetKey(Key::Left) || input.GetKey(Key::A)) RotationSpeed = -MaxRotationSpeed;
     if (input.GetKey(Key::Right) || input.GetKey(Key::D)) RotationSpeed = MaxRotationSpeed;
@@ -67,16 +77,12 @@ bool PlayerController::RunStep(TunnelGenerator& track, float base_radius, float 
         }
     }
 
-    Rotation = Clamp(Rotation + dt * RotationSpeed, -MaxRotation, MaxRotation);
-    RotationSpeed = RotationSpeed * 0.6f;  // per frame, not scaled by time
-    const float lift = std::sin((1.0f - JumpTime) * kPi);
+    step_.steered = RotationSpeed != turn_before_input;
+    step_.steer = RotationSpeed;
 
-    const float top = TunnelGenerator::GetTrackSpeed(round);
-    Speed = std::min(Speed + 50.0f * dt, top);
-    if (DashTime > 0) Speed = 2.0f * top;
-
+    const float lift = Lift();
     const float prev = Distance;
-    Distance = prev + dt * Speed;
+    Advance(dt, TunnelGenerator::GetTrackSpeed(round));
     CheckDistance(prev, Distance);
 
     if (Distance >= track.GetMaxDistance() - TunnelGenerator::SegmentLength) {
@@ -121,21 +127,13 @@ bool PlayerController::MenuStep(TunnelGenerator& track, float base_radius, float
 }
 
 Vec3 PlayerController::PlaceCharacter(const TunnelGenerator& track, float d, float h) {
-    // Each Euler angle averaged on its own: the angles stay within +-45, no wrap-around.
-    const Vec3 rbar =
-        (track.GetTrackSegmentRotationAtDistance(d) +
-         track.GetTrackSegmentRotationAtDistance(d + TunnelGenerator::SegmentLength)) *
-        0.5f;
-    const std::optional<Vec3> centre = track.GetTrackSegmentPositionAtDistance(d);
-    if (!centre) return rbar;  // never on the track's own distances
-    const float a = Rotation;
-    const Vec3 target = *centre + RotateByEuler(rbar, Vec3(h * std::sin(a), -h * std::cos(a), 0));
+    const RunnerPlacement place = PlaceOnTrack(track, d, h, Rotation);
+    if (!place.target) return place.rbar;  // never on the track's own distances
     Transform& t = transform();
     const Vec3 x = t.position();
-    t.SetPosition(x + (target - x) / Iterations);
-    // Rolled by the runner's angle, so that the feet point to the wall.
-    t.SetRotation(EulerToQuat(Vec3(rbar.x, rbar.y, rbar.z + a * kRad2Deg)));
-    return rbar;
+    t.SetPosition(x + (*place.target - x) / Iterations);
+    t.SetRotation(place.rotation);
+    return place.rbar;
 }
 
 void PlayerController::PlaceCameraRun(const Vec3& rbar) {
@@ -180,6 +178,7 @@ void PlayerController::ResetPlayer(bool reset_speed, bool menu) {
     InMenu = menu;
     in_level_ = !menu;
     run_over_ = false;
+    step_ = {};
     if (!menu) StartFootstepsSound();
     BonusBricks.clear();
     WinSequence = false;

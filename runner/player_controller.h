@@ -10,6 +10,7 @@
 //   player_contacts.cpp     contacts, rings, lost rings, the distance label
 //   player_win_sequence.cpp the finish: rise along the bonus bricks
 //   player_jump.cpp         jump and dash
+//   runner_motion.cpp       the motion rules themselves, which a ghost of a kept run shares
 //
 // Geometry: at track distance d the track gives the centre P(d), the Euler rotation R(d)
 // and the radius r(d). The runner's angle `Rotation` (radians, 0 at the bottom, positive
@@ -22,6 +23,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "runner/run_events.h"
+#include "runner/runner_motion.h"
 
 namespace tr {
 
@@ -34,7 +36,9 @@ class RewardTextController;
 class TextLabel;
 class TunnelGenerator;
 
-class PlayerController : public ComponentOf<PlayerController> {
+// Its motion (distance, speed, turn, jump, dash) is a RunnerMotion, which a ghost of a kept
+// run moves by too.
+class PlayerController : public ComponentOf<PlayerController>, private RunnerMotion {
   public:
     // Class-wide: the radius rolling obstacles ride at.
     static constexpr float EdgeRadius = 45.0f;
@@ -54,8 +58,8 @@ class PlayerController : public ComponentOf<PlayerController> {
     Ref<GameObject> Tracker;           // referenced only
     Ref<TextLabel> DebugText;          // referenced only
 
-    float Distance = 0;   // track distance, world units; set by ResetPlayer
-    bool InMenu = false;  // runs the menu course
+    using RunnerMotion::Distance;  // track distance, world units; set by ResetPlayer
+    bool InMenu = false;           // runs the menu course
     // Set by the game flow from the player's setting: the run camera's offset turns with the
     // runner's angle, so the runner stays at the bottom centre of the picture.
     bool SteadyCamera = false;
@@ -123,6 +127,16 @@ class PlayerController : public ComponentOf<PlayerController> {
     Ref<GameObject> GetPlayerModel() const { return PlayerModel; }
     Ref<Animator> GetCharacterAnimator() const { return CharacterAnimator; }
 
+    // The last step taken in a level, with the motion it started from; `serial` grows at
+    // every step (a kept run is recorded from these).
+    struct TakenStep {
+        RunnerMotion before;
+        RunnerStep step;
+        uint64_t serial = 0;
+    };
+    const TakenStep& LastStep() const { return last_step_; }
+    const RunnerMotion& Motion() const { return *this; }
+
     void Update() override;
     void OnTriggerEnter(GameObject& other) override;
     void RemapRefs(const CloneMap& map) override;
@@ -132,6 +146,8 @@ class PlayerController : public ComponentOf<PlayerController> {
     bool RunStep(TunnelGenerator& track, float base_radius, float dt);
     bool MenuStep(TunnelGenerator& track, float base_radius, float dt);
     void JumpStep(float dt);
+    // Keeps the step just taken in a level as the last one.
+    void NoteStep(const RunnerMotion& before, float dt);
     // Places the character at d, h from the axis; returns the averaged rotation used.
     Vec3 PlaceCharacter(const TunnelGenerator& track, float d, float h);
     void PlaceCameraRun(const Vec3& rbar);
@@ -140,20 +156,11 @@ class PlayerController : public ComponentOf<PlayerController> {
     void SetTrigger(AnimatorTrigger trigger);
     Camera* MainCamera();
 
-    float Speed = 5;                 // world units per second
-    float Rotation = 0;              // radians, within +-MaxRotation
-    float RotationSpeed = 0;         // radians per second
-    float MaxRotationSpeed = 2;      // a held key; the scale of touch steering
-    float MaxRotation = 1.0995574f;  // 63 degrees
-    float Iterations = 1;            // placement smoothing divisor
-    float CamFollowDistance = 40;    // start distance; the menu camera's lag
-    bool JumpPhase2 = false;         // this swipe has already jumped or dashed
-    float JumpTime = 0;              // jump phase, 0 .. 0.5
-    float JumpDirection = 0;         // phase per second: +1.3, -1.3 or 0
-    bool AllowDash = true;           // this jump may still dash
-    float DashTime = -1;             // seconds of dash left; negative: no dash
-    int Shield = 0;                  // 1 while a shield is held
-    int _TotalRings = 0;             // rings of this run
+    float Iterations = 1;          // placement smoothing divisor
+    float CamFollowDistance = 40;  // start distance; the menu camera's lag
+    bool JumpPhase2 = false;       // this swipe has already jumped or dashed
+    int Shield = 0;                // 1 while a shield is held
+    int _TotalRings = 0;           // rings of this run
     bool WinSequence = false;
     float WinSequenceFloatDistance = 0;     // risen so far, world units
     float WinSequenceFloatDistanceMax = 0;  // where the rise ends
@@ -167,6 +174,8 @@ class PlayerController : public ComponentOf<PlayerController> {
     HudStats hud_;
     bool in_level_ = false;  // a level is being played (ResetPlayer outside the menu)
     bool run_over_ = false;  // that level's run has ended
+    TakenStep last_step_;
+    RunnerStep step_;  // the step being taken: what the contacts and the input did
 };
 
 }  // namespace tr

@@ -64,15 +64,11 @@ void PlayerController::DoWinSequence() {
     const float dt = engine().time().delta;
     const float stop = track->GetMaxDistance() + 80.0f - TunnelGenerator::SegmentLength;
 
-    Rotation = Rotation * 0.9f;  // per frame: rolls back to the bottom
-
     // The speed of the finish is kept: no acceleration, no dash doubling.
     const float prev = Distance;
-    Distance = prev + dt * Speed;
+    Glide(dt);
     CheckDistance(prev, Distance);
-    if (prev < stop && Distance >= stop) {
-        Distance = stop;
-        Speed = 0;
+    if (StopAt(prev, stop)) {
         ActivateEffect(UpParticleStream);
         SetTrigger(triggers::kIdle);
         AudioSource* rocket = PlayClip(eClip::Rocket);

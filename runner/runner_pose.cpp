@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/pivot_rig.h"
+#include "runner/ghost_runner.h"
 #include "runner/player_controller.h"
 
 namespace tr {
@@ -100,9 +101,12 @@ void RunnerPose::Update() {
     Pose p;
     if (state == triggers::kRun.name) {
         float speed = 0;
-        if (GameObject* runner = transform().parent())
+        if (GameObject* runner = transform().parent()) {
             if (const PlayerController* player = runner->GetComponent<PlayerController>())
                 speed = player->GetSpeed();
+            else if (const GhostRunner* ghost = runner->GetComponent<GhostRunner>())
+                speed = ghost->Motion().Speed;
+        }
         phase_ = std::fmod(phase_ + dt * std::max(speed / strideLength, minStrideRate), 1.0f);
         p = RunPose(phase_);
     } else if (state == triggers::kFalling.name) {

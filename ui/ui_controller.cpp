@@ -95,7 +95,10 @@ void UIController::Start() {
     SetText(Tut1Text, Strings::Get("M_INST1"));
     SetText(Tut2Text, Strings::Get("M_INST2"));
     SetText(Tut3Text, Strings::Get("M_INST3"));
-    if (Archon::Exists()) LoadSteadyCamera();
+    if (Archon::Exists()) {
+        LoadSteadyCamera();
+        LoadGhosts();
+    }
     TellAboutSaving();
 }
 
@@ -213,6 +216,8 @@ void UIController::RemapRefs(const CloneMap& map) {
                                &SkinInUseMark,
                                &SteadyCameraOnIcon,
                                &SteadyCameraOffIcon,
+                               &GhostsOnIcon,
+                               &GhostsOffIcon,
                                &CurrentCharacter})
         map.Remap(*r);
     for (Ref<UiText>* r : {&OwnedRingsText, &BuyButtonText, &DistanceText, &RingsText, &RoundText,

@@ -88,6 +88,8 @@ class UIController : public ComponentOf<UIController> {
     static constexpr float kShopMessageSeconds = 2;
     // Our own: the steady camera switch's symbols in the settings panel.
     Ref<GameObject> SteadyCameraOnIcon, SteadyCameraOffIcon;
+    // Our own: the Ghosts switch's symbols.
+    Ref<GameObject> GhostsOnIcon, GhostsOffIcon;
 
     // Main menu, timed panels, tutorial hints.
     void ShowTutorials();
@@ -119,6 +121,8 @@ class UIController : public ComponentOf<UIController> {
     void ToggleMusicPressed();
     // Our own: the steady camera on or off, saved at once under its own key.
     void ToggleSteadyCameraPressed();
+    // Our own: the ghosts of kept runs on or off, saved at once under their own key.
+    void ToggleGhostsPressed();
     void ChangedQualitySettings();
     // Our own: the quality slider's left end, below Low, is Auto (the level follows the
     // frame rate); any other value is a fixed level and turns Auto off.
@@ -198,6 +202,8 @@ class UIController : public ComponentOf<UIController> {
     void LeaveRun();
     // The steady camera as the store keeps it (off unless it holds 1), told to the runner.
     void LoadSteadyCamera();
+    // The Ghosts setting as the store keeps it (on unless it holds 0), told to the game manager.
+    void LoadGhosts();
     void RefreshPausedPanel();
     // Switches the round-over screen's buttons and keys off or on.
     void SetRoundOverInput(bool on);

@@ -1,9 +1,10 @@
-// The settings panel (sound, music, the steady camera, quality), the pause button (and the pause
-// after an interruption) and the HUD's jump button. The game stands still while the settings
-// are open: the time scale is 0 until they close. The steady camera is our own switch: off
-// until the player turns it on, kept under its own key (read when the screens start, written
-// at every toggle, as the sound switch is) and told to the runner, which turns its camera's
-// offset with its angle while it is on.
+// The settings panel (sound, music, the steady camera, ghosts, quality), the pause button (and
+// the pause after an interruption) and the HUD's jump button. The game stands still while the
+// settings are open: the time scale is 0 until they close. The steady camera is our own switch:
+// off until the player turns it on, kept under its own key (read when the screens start,
+// written at every toggle, as the sound switch is) and told to the runner, which turns its
+// camera's offset with its angle while it is on. The Ghosts switch (on until the player turns
+// it off) is kept the same way, under "Ghosts".
 #include <cmath>
 
 #include "audio/audio.h"
@@ -38,6 +39,8 @@ void UIController::UpdateSettings() {
     Show(MusicOffIcon, !audio.MusicOn());
     Show(SteadyCameraOnIcon, Runner().SteadyCamera);
     Show(SteadyCameraOffIcon, !Runner().SteadyCamera);
+    Show(GhostsOnIcon, Game().GhostsOn);
+    Show(GhostsOffIcon, !Game().GhostsOn);
 }
 
 void UIController::SettingsPressed() {
@@ -85,6 +88,19 @@ void UIController::ToggleSteadyCameraPressed() {
     PlayerController& runner = Runner();
     runner.SteadyCamera = !runner.SteadyCamera;
     engine().store().SetInt(store_keys::kSteadyCamera, runner.SteadyCamera ? 1 : 0);
+    UpdateSettings();
+}
+
+void UIController::LoadGhosts() {
+    const KeyValueStore& store = engine().store();
+    Game().SetGhostsOn(!store.HasKey(store_keys::kGhosts) ||
+                       store.GetInt(store_keys::kGhosts) != 0);
+}
+
+void UIController::ToggleGhostsPressed() {
+    GameManager& game = Game();
+    game.SetGhostsOn(!game.GhostsOn);
+    engine().store().SetInt(store_keys::kGhosts, game.GhostsOn ? 1 : 0);
     UpdateSettings();
 }
 

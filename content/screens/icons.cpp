@@ -100,6 +100,21 @@ float FramedRunner(Vec2 p, Vec2 at) {
     return Union(d, Segment(l, {0, -0.1f}, {0.13f, -0.3f}, 0.065f));
 }
 
+// The little runner standing at `at`, `scale` times the framed one's size.
+float Figure(Vec2 p, Vec2 at, float scale) {
+    const Vec2 l = (p - at) / scale;
+    float d = Circle(l, {0, 0.26f}, 0.13f);
+    d = Union(d, Segment(l, {0, 0.08f}, {0, -0.1f}, 0.085f));
+    d = Union(d, Segment(l, {0, -0.1f}, {-0.13f, -0.3f}, 0.065f));
+    return Union(d, Segment(l, {0, -0.1f}, {0.13f, -0.3f}, 0.065f)) * scale;
+}
+
+// The runner on the left and its ghost, an outline, on the right.
+float RunnerAndGhost(Vec2 p) {
+    return Union(Figure(p, {-0.36f, 0.02f}, 2.0f),
+                 std::abs(Figure(p, {0.38f, 0.08f}, 2.0f)) - 0.04f);
+}
+
 float Draw(Icon icon, Vec2 p) {
     switch (icon) {
         case Icon::Play:
@@ -159,6 +174,12 @@ float Draw(Icon icon, Vec2 p) {
             return FramedRunner(p, {0, -0.04f});
         case Icon::SteadyCameraOff:
             return FramedRunner(p, {0.36f, 0.06f});
+        case Icon::GhostsOn:
+            return RunnerAndGhost(p);
+        case Icon::GhostsOff:
+            return Union(
+                Cut(RunnerAndGhost(p), Segment(p, {-0.75f, -0.75f}, {0.75f, 0.75f}, 0.16f)),
+                Segment(p, {-0.72f, -0.72f}, {0.72f, 0.72f}, 0.07f));
         case Icon::Ring:
             return std::abs(Circle(p, {0, 0}, 0.5f)) - 0.16f;
         case Icon::Runner:

@@ -27,6 +27,8 @@ enum class Icon {
     MusicOff,
     SteadyCameraOn,   // the runner at the bottom centre of the picture
     SteadyCameraOff,  // the runner off to the side, leaning with the view
+    GhostsOn,         // the runner with the outline of a second one, its ghost, beside it
+    GhostsOff,        // the same, the ghost struck through
     Ring,
     Runner,
     Home,

@@ -1,7 +1,8 @@
 // The settings panel: sound, music and steady camera switches (each shows an on or an off
-// symbol) and the quality slider (Auto at its left end, then levels 0 to 3), over the frozen
-// game. Back returns to the main menu, or to the level being played. Arrows or the d-pad move
-// between the controls and move the slider; Esc or B closes the panel.
+// symbol), the Ghosts switch beside the back button, and the quality slider (Auto at its left end,
+// then levels 0 to 3), over the frozen game. Back returns to the main menu, or to the level being
+// played. Arrows or the d-pad move between the controls and move the slider; Esc or B closes the
+// panel.
 #include "content/screens/screens.h"
 #include "content/screens/widgets.h"
 #include "platform/app_settings.h"
@@ -13,15 +14,23 @@ namespace tr {
 namespace {
 
 // A switch with two symbols, one of which the controller shows.
-UiButton& Switch(GameObject& card, const char* name, float x, Icon on, Icon off,
-                 Ref<GameObject>& on_icon, Ref<GameObject>& off_icon,
+UiButton& Switch(GameObject& card, const char* name, const UiPlacement& place, float icon_size,
+                 Icon on, Icon off, Ref<GameObject>& on_icon, Ref<GameObject>& off_icon,
                  std::function<void()> toggle) {
-    UiButton& button = ui::Button(card, name, {.position = {x, 130}, .size = {260, 220}}, "",
-                                  std::move(toggle), {.color = screens::kBlue, .cornerRadius = 40});
-    const UiPlacement icon{.size = {180, 180}};
+    UiButton& button = ui::Button(card, name, place, "", std::move(toggle),
+                                  {.color = screens::kBlue, .cornerRadius = 40});
+    const UiPlacement icon{.size = {icon_size, icon_size}};
     on_icon = Ref<GameObject>(&IconImage(button.gameObject(), "On", icon, on).gameObject());
     off_icon = Ref<GameObject>(&IconImage(button.gameObject(), "Off", icon, off).gameObject());
     return button;
+}
+
+// One of the row of switches under the heading.
+UiButton& Switch(GameObject& card, const char* name, float x, Icon on, Icon off,
+                 Ref<GameObject>& on_icon, Ref<GameObject>& off_icon,
+                 std::function<void()> toggle) {
+    return Switch(card, name, {.position = {x, 130}, .size = {260, 220}}, 180, on, off, on_icon,
+                  off_icon, std::move(toggle));
 }
 
 }  // namespace
@@ -58,6 +67,11 @@ void BuildSettings(GameObject& ui, UIController& c) {
     screens::Text(card, "AutoQualityText", {.position = {tick_x(kAuto), -192}, .size = {220, 56}},
                   Strings::Get("SETTING_QUALITY_AUTO"), screens::kSmallSize, screens::kGold);
     c.QualitySlider = Ref<UiSlider>(&quality);
+
+    // Our own: the ghosts of kept runs, beside the back button.
+    Switch(card, "Ghosts", {.anchor = {0.5f, 0}, .position = {300, 40}, .size = {220, 170}}, 140,
+           Icon::GhostsOn, Icon::GhostsOff, c.GhostsOnIcon, c.GhostsOffIcon,
+           [&c] { c.ToggleGhostsPressed(); });
 
     UiButton& back = screens::IconButton(
         card, "Back", {.anchor = {0.5f, 0}, .position = {0, 40}, .size = {320, 170}}, Icon::Back,

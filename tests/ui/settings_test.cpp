@@ -1,10 +1,12 @@
 // The settings panel and the pause button: the time scale rules, the sound switch in the
-// menu and in a level (footsteps), the music switch, the quality slider, the steady camera.
+// menu and in a level (footsteps), the music switch, the quality slider, the steady camera,
+// the ghosts.
 #include <cmath>
 #include <map>
 #include <optional>
 
 #include "names/store_keys.h"
+#include "runner/ghost_runner.h"
 #include "tests/ui/menu_fixture.h"
 
 namespace tr::test {
@@ -274,6 +276,72 @@ TEST_F(SteadyCameraSetting, TheSwitchIsSavedAtOnceAndSurvivesARestartBesideTheGa
     EXPECT_FALSE(runner().SteadyCamera);
     EXPECT_TRUE(store->HasKey(store_keys::kSteadyCamera));
     EXPECT_EQ(others(), game_keys);
+}
+
+// The Ghosts switch: on on a fresh install and for anything but 0, kept under its own key at
+// every toggle; turned off during a level it takes a running ghost away at once. A ghost
+// also goes when its level is left for the menu.
+TEST_F(SteadyCameraSetting, GhostsAreOnUnlessTheStoreHoldsZero) {
+    const struct {
+        const char* what;
+        std::optional<int32_t> stored;
+        bool on;
+    } cases[] = {{"a fresh install", {}, true}, {"1", 1, true}, {"0", 0, false}, {"2", 2, true}};
+    for (const auto& c : cases) {
+        saved.clear();
+        if (c.stored) saved[store_keys::kGhosts] = *c.stored;
+        TearDown();
+        SetUp();
+        EXPECT_EQ(manager().GhostsOn, c.on) << c.what;
+        EXPECT_EQ(store->HasKey(store_keys::kGhosts), c.stored.has_value()) << c.what;
+        ui().SettingsPressed();
+        EXPECT_EQ(Shown(ui().GhostsOnIcon), c.on) << c.what;
+        EXPECT_EQ(Shown(ui().GhostsOffIcon), !c.on) << c.what;
+    }
+}
+
+TEST_F(SteadyCameraSetting, TheGhostsSwitchIsSavedAndHidesARunningGhost) {
+    saved = {{"BestRound", 3}, {"Rings", 40}};
+    TearDown();
+    SetUp();
+    const std::map<std::string, int32_t> game_keys = store->values();
+    Play(1);
+    GhostRunner& ghost = *manager().Ghost;
+    ghost.Begin({runner().Motion(),
+                 std::vector<RunnerStep>(600, RunnerStep{1.0f / 60, false, 0, 0, false})});
+    Frames(3);
+    ASSERT_TRUE(ghost.Running());
+    ASSERT_TRUE(ghost.gameObject().activeSelf());
+
+    ui().SettingsPressed();
+    Tap(ui().SettingsPanel, "Ghosts");
+    EXPECT_FALSE(manager().GhostsOn);
+    EXPECT_FALSE(ghost.Running());
+    EXPECT_FALSE(ghost.gameObject().activeSelf()) << "gone at once";
+    EXPECT_EQ(store->GetInt(store_keys::kGhosts), 0);
+    std::map<std::string, int32_t> others = store->values();
+    others.erase(store_keys::kGhosts);
+    EXPECT_EQ(others, game_keys) << "the switch writes its own key only";
+    Restart();
+    EXPECT_FALSE(manager().GhostsOn);
+    ui().SettingsPressed();
+    Tap(ui().SettingsPanel, "Ghosts");
+    EXPECT_TRUE(manager().GhostsOn);
+    EXPECT_EQ(store->GetInt(store_keys::kGhosts), 1);
+
+    // A ghost goes with its level when the player goes home from the pause.
+    ui().BackFromSettingsPressed();
+    Play(1);
+    GhostRunner& again = *manager().Ghost;
+    again.Begin({runner().Motion(),
+                 std::vector<RunnerStep>(600, RunnerStep{1.0f / 60, false, 0, 0, false})});
+    Frames(3);
+    ASSERT_TRUE(again.Running());
+    ui().PausePressed();
+    ui().HomeFromPausePressed();
+    Frames(3);
+    EXPECT_FALSE(again.Running());
+    EXPECT_FALSE(again.gameObject().activeSelf());
 }
 
 }  // namespace
