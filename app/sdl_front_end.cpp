@@ -28,6 +28,7 @@ SdlFrontEnd::~SdlFrontEnd() {
     gl::DriverAllocations driver;
     if (engine_.renderer() == renderer_.get()) engine_.SetRenderer(nullptr);
     renderer_.reset();  // its GL objects go while the context still exists
+    in_flight_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     input_.CloseControllers();
@@ -91,6 +92,7 @@ bool SdlFrontEnd::Open(const Config& config, std::string& error) {
     UpdateGeometry();
     UpdateSwapInterval();
     engine_.SetRenderer(renderer_.get());
+    if (headless_) in_flight_ = std::make_unique<gl::FramesInFlight>();
     last_present_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -135,8 +137,12 @@ FrontEndRequests SdlFrontEnd::PumpEvents() {
 }
 
 void SdlFrontEnd::Present() {
-    if (headless_) return;  // nothing shows; the picture stays readable
     gl::DriverAllocations driver;
+    if (headless_) {
+        // Nothing shows, and the picture stays readable.
+        if (in_flight_) in_flight_->EndFrame();
+        return;
+    }
     UpdateSwapInterval();
     SDL_GL_SwapWindow(window_);
     // Without working vsync, wait out the rest of the frame ourselves.

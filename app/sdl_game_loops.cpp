@@ -60,6 +60,7 @@ int GameApp::RunHeadless() {
     for (long i = 0; i < frames && !Stopping(); ++i) {
         engine_->input().BeginFrame();
         Frame(options_.dt);
+        if (rendering) front_end.Present();
     }
     if (in_run_) PrintResult("unfinished", run_rings_);
     int code = 0;
@@ -97,7 +98,10 @@ int GameApp::RunReplay(const Replay& replay) {
     }
     ReplayCursor cursor(replay);
     const long frames = std::min(replay.length, options_.frames.value_or(replay.length));
-    for (long i = 0; i < frames && !Stopping(); ++i) ReplayFrame(cursor.Next());
+    for (long i = 0; i < frames && !Stopping(); ++i) {
+        ReplayFrame(cursor.Next());
+        if (!options_.screenshot.empty()) front_end.Present();
+    }
     if (in_run_) PrintResult("unfinished", run_rings_);
     std::printf("replay frames=%ld runs=%ld\n", frame_, runs_ended_);
     int code = 0;
