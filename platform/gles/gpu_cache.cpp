@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/gles/mip_chain.h"
+
 namespace tr::gl {
 namespace {
 
@@ -200,7 +202,12 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
         const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        if (texture->mipmaps) {
+            if (CanBuildMipChain(texture->width(), texture->height()))
+                UploadMipChain(texture->pixels(), texture->width(), texture->height());
+            else
+                glGenerateMipmap(GL_TEXTURE_2D);
+        }
         double sum[4] = {};
         const auto& px = texture->pixels();
         for (size_t i = 0; i + 3 < px.size(); i += 4)
