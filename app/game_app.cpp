@@ -11,11 +11,12 @@
 #include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/engine.h"
+#include "platform/font.h"
 #include "platform/log.h"
 #include "platform/openal_sound_device.h"
 #include "runner/player_controller.h"
-#include "track/tunnel_generator.h"
 #include "track/level.h"
+#include "track/tunnel_generator.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
@@ -51,6 +52,8 @@ bool GameApp::Init() {
     if (have_dir && !Log::OpenFile(data_dir_ + "/tunnel-runner.log"))
         Log::Warning("cannot write the log file in " + data_dir_);
     if (!have_dir) Log::Warning("cannot create the data directory " + data_dir_);
+    // The text's atlas is baked once, then read from there.
+    if (have_dir) Font::SetCacheDirectory(data_dir_);
 
     engine_ = std::make_unique<Engine>();
     engine_->SetStore(MakeProgressStore(data_dir_));
