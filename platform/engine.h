@@ -16,6 +16,7 @@
 // Engine::Current() is the one engine of the process (the service locator game code
 // uses); constructing an engine makes it current.
 #include <memory>
+#include <vector>
 
 #include "platform/analytics.h"
 #include "platform/app_settings.h"
@@ -28,6 +29,7 @@
 #include "platform/sound_device.h"
 #include "platform/tasks.h"
 #include "platform/time.h"
+#include "platform/worker_thread.h"
 
 namespace tr {
 
@@ -64,6 +66,12 @@ class Engine {
         tasks_.Start(owner, std::move(task), time_.time);
     }
 
+    // Runs `job` on a worker thread that the engine stops and waits for when it goes (see
+    // worker_thread.h: only for work that is otherwise done where it is needed).
+    void StartWorker(WorkerThread::Job job) {
+        workers_.push_back(std::make_unique<WorkerThread>(std::move(job)));
+    }
+
     // One frame of `frame_seconds` of real time (clamped to Time::kMaxFrame).
     void Tick(float frame_seconds);
     // Whether the physics step is running (Time::delta is the fixed step then).
@@ -81,6 +89,7 @@ class Engine {
     std::unique_ptr<SoundDevice> sound_;
     Renderer* renderer_ = nullptr;
     std::unique_ptr<Scene> scene_;  // last: its objects are torn down before the devices
+    std::vector<std::unique_ptr<WorkerThread>> workers_;
     double fixed_accumulator_ = 0;
     bool in_fixed_step_ = false;
     Engine* previous_ = nullptr;
