@@ -175,6 +175,8 @@ void GlesRenderer::Impl::BeginFrame(Scene& scene, FrameState& f, RenderStats& st
     textures.SetAnisotropy(f.profile.anisotropy);
     textures.SetNearest(f.profile.textures == gl::TextureDetail::Nearest);
     meshPass.SetTextureDetail(f.profile.textures);
+    meshPass.SetAnisotropicTaps(f.profile.footprintTaps);
+    textures.SetTrilinear(f.profile.footprintTaps > 0);
     if (stats.frames % 120 == 0) {
         meshes.Sweep();
         textures.Sweep();

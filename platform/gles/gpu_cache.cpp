@@ -201,8 +201,10 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     const bool repeating = texture->repeat && texture->mipmaps;
     const float aniso = repeating ? anisotropy_ : 1.0f;
     const bool nearest = repeating && nearest_;
+    const bool trilinear = repeating && (aniso > 1 || trilinear_);
     const bool upload = !SameOwner(e.owner, texture) || e.version != texture->version() || !e.id;
-    if (!upload && e.anisotropy == aniso && e.nearest == nearest) return e.id;
+    if (!upload && e.anisotropy == aniso && e.nearest == nearest && e.trilinear == trilinear)
+        return e.id;
     if (!e.id) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     if (upload) {
@@ -231,14 +233,15 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     // Filtering follows the quality level's anisotropy without a new upload.
     e.anisotropy = aniso;
     e.nearest = nearest;
+    e.trilinear = trilinear;
     const bool linear = texture->linear && !nearest;
     const GLint mag = linear ? GL_LINEAR : GL_NEAREST;
     GLint min = mag;
     if (texture->mipmaps) {
         // Blending two mip levels doubles the texel reads; only Ultra pays for it.
         min = !linear     ? GL_NEAREST_MIPMAP_NEAREST
-              : aniso > 1      ? GL_LINEAR_MIPMAP_LINEAR
-                               : GL_LINEAR_MIPMAP_NEAREST;
+              : trilinear ? GL_LINEAR_MIPMAP_LINEAR
+                          : GL_LINEAR_MIPMAP_NEAREST;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);

@@ -70,6 +70,8 @@ class TextureCache {
     void SetAnisotropy(float a) { anisotropy_ = anisotropy_supported_ ? a : 1.0f; }
     // Nearest-texel sampling for textures that repeat: a quarter of the texel reads.
     void SetNearest(bool yes) { nearest_ = yes; }
+    // Blends two mip levels for textures that repeat, as anisotropic filtering does.
+    void SetTrilinear(bool yes) { trilinear_ = yes; }
     // The texture's mean colour (0..1), for drawing it as a flat colour.
     Vec4 Mean(const std::shared_ptr<Texture>& texture);
     void SetAnisotropySupported(bool yes) { anisotropy_supported_ = yes; }
@@ -80,6 +82,7 @@ class TextureCache {
         uint64_t version = 0;
         float anisotropy = 1;
         bool nearest = false;
+        bool trilinear = false;
         Vec4 mean{1};
         std::weak_ptr<Texture> owner;
     };
@@ -88,6 +91,7 @@ class TextureCache {
     float anisotropy_ = 1;
     bool anisotropy_supported_ = false;
     bool nearest_ = false;
+    bool trilinear_ = false;
 };
 
 }  // namespace tr::gl
