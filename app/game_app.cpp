@@ -56,6 +56,9 @@ bool GameApp::Init() {
     if (have_dir) Font::SetCacheDirectory(data_dir_);
 
     engine_ = std::make_unique<Engine>();
+    // The text's atlas is read (or baked) while the scene is built and the window opens.
+    if (!options_.no_render)
+        engine_->StartWorker([](const std::atomic<bool>&) { Font::LoadDefault(); });
     engine_->SetStore(MakeProgressStore(data_dir_));
     engine_->SetAnalytics(MakeAnalytics(data_dir_));
     // OpenAL Soft, or silence after one warning when no audio device opens.

@@ -69,22 +69,43 @@ bool InitFace(stbtt_fontinfo& info, const std::vector<unsigned char>& data) {
 
 void Font::SetCacheDirectory(const std::string& dir) { CacheDirectory() = dir; }
 
-const Font* Font::Default() {
-    static std::once_flag once;
-    static std::unique_ptr<Font> font;
-    std::call_once(once, [] {
+namespace {
+
+// The process's font, loaded once by whichever thread asks first; only Default() logs.
+struct DefaultFont {
+    std::once_flag loaded, told;
+    std::unique_ptr<Font> font;
+    std::string error;
+};
+
+DefaultFont& TheDefault() {
+    static DefaultFont d;
+    return d;
+}
+
+}  // namespace
+
+void Font::LoadDefault() {
+    DefaultFont& d = TheDefault();
+    std::call_once(d.loaded, [&d] {
         const std::string regular = FindFontFile("DejaVuSans.ttf");
         if (regular.empty()) {
-            Log::Error(
+            d.error =
                 "DejaVu Sans (DejaVuSans.ttf) is not installed: text is not drawn "
-                "(install fonts-dejavu-core)");
+                "(install fonts-dejavu-core)";
             return;
         }
         std::string error;
-        font = Load(regular, FindFontFile("DejaVuSans-Bold.ttf"), &error, CacheDirectory());
-        if (!font) Log::Error("cannot load the font: " + error);
+        d.font = Load(regular, FindFontFile("DejaVuSans-Bold.ttf"), &error, CacheDirectory());
+        if (!d.font) d.error = "cannot load the font: " + error;
     });
-    return font.get();
+}
+
+const Font* Font::Default() {
+    LoadDefault();
+    DefaultFont& d = TheDefault();
+    if (!d.font) std::call_once(d.told, [&d] { Log::Error(d.error); });
+    return d.font.get();
 }
 
 std::unique_ptr<Font> Font::Load(const std::string& regular_path, const std::string& bold_path,

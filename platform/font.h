@@ -31,9 +31,13 @@ class Font {
     // The process's font, loaded on first use. Null (with one logged error) when DejaVu Sans
     // is not installed; text is then not drawn.
     static const Font* Default();
+    // Loads Default's font ahead of its first use, from any thread (a later Default waits for
+    // it); logs nothing.
+    static void LoadDefault();
     // The path of a font file of the system's (e.g. "DejaVuSans.ttf"), or "".
     static std::string FindFontFile(const char* file);
-    // Where Default keeps its bake between runs (empty: nowhere); before its first call.
+    // Where Default keeps its bake between runs (empty: nowhere); before it or LoadDefault
+    // is first called.
     static void SetCacheDirectory(const std::string& dir);
     // Loads the faces from explicit files (bold may be empty: regular is used), reading and
     // keeping the bake in `cache_dir` unless that is empty. Null on error.

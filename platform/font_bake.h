@@ -32,7 +32,7 @@ struct FontBake {
 
 namespace font_bake {
 
-// 64-bit FNV-1a of `bytes`, continuing from `hash`.
+// A 64-bit FNV-1a hash of `bytes` taken 8 bytes at a time, continuing from `hash`.
 uint64_t Hash(const void* bytes, size_t size, uint64_t hash = 0xcbf29ce484222325ull);
 // The file of the bake with `key` in `dir`.
 std::string PathFor(const std::string& dir, uint64_t key);

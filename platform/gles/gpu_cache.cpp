@@ -223,12 +223,7 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
             else
                 glGenerateMipmap(GL_TEXTURE_2D);
         }
-        double sum[4] = {};
-        const auto& px = texture->pixels();
-        for (size_t i = 0; i + 3 < px.size(); i += 4)
-            for (int k = 0; k < 4; ++k) sum[k] += px[i + k];
-        const double n = std::max<double>(1, double(px.size() / 4)) * 255.0;
-        e.mean = Vec4(float(sum[0] / n), float(sum[1] / n), float(sum[2] / n), float(sum[3] / n));
+        e.has_mean = false;  // worked out if a flat drawing asks for it
     }
     // Filtering follows the quality level's anisotropy without a new upload.
     e.anisotropy = aniso;
@@ -252,7 +247,17 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
 
 Vec4 TextureCache::Mean(const std::shared_ptr<Texture>& texture) {
     if (!texture || !Get(texture)) return Vec4(1);
-    return textures_[texture.get()].mean;
+    Entry& e = textures_[texture.get()];
+    if (!e.has_mean) {
+        double sum[4] = {};
+        const auto& px = texture->pixels();
+        for (size_t i = 0; i + 3 < px.size(); i += 4)
+            for (int k = 0; k < 4; ++k) sum[k] += px[i + k];
+        const double n = std::max<double>(1, double(px.size() / 4)) * 255.0;
+        e.mean = Vec4(float(sum[0] / n), float(sum[1] / n), float(sum[2] / n), float(sum[3] / n));
+        e.has_mean = true;
+    }
+    return e.mean;
 }
 
 void TextureCache::Sweep() {

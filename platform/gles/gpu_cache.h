@@ -84,6 +84,7 @@ class TextureCache {
         bool nearest = false;
         bool trilinear = false;
         Vec4 mean{1};
+        bool has_mean = false;
         std::weak_ptr<Texture> owner;
     };
     std::unordered_map<const Texture*, Entry> textures_;
