@@ -35,7 +35,9 @@ struct QualityProfile {
                 // its sampler's anisotropic filter costs as much again as the frame: there
                 // the shader samples the tunnel along each pixel's footprint instead (4 taps
                 // at the footprint's width, as 4x anisotropy does) and nothing is multisampled.
-                if (software) return {1.0f, 2048, 0, 1.0f, TextureDetail::Full, 4};
+                // A 2048 shadow map costs it half a High frame more than 1024 mid-run, among
+                // many casters; 1024 is still twice High's.
+                if (software) return {1.0f, 1024, 0, 1.0f, TextureDetail::Full, 4};
                 return {1.0f, 2048, 4, 4.0f, TextureDetail::Full};
         }
     }

@@ -20,7 +20,8 @@ TEST(UltraProfile, SoftwareTradesMultisamplingForFootprintSamplingAndAGpuKeepsBo
     EXPECT_EQ(software.msaaSamples, 0);
     EXPECT_EQ(software.anisotropy, 1.0f);
     EXPECT_EQ(software.footprintTaps, 4);
-    EXPECT_EQ(software.shadowMapSize, gpu.shadowMapSize);
+    // Its shadows still finer than High's.
+    EXPECT_GT(software.shadowMapSize, gl::QualityProfile::For(2, true).shadowMapSize);
     // Below Ultra nothing samples along the footprint.
     for (int level = 0; level < 3; ++level)
         for (bool soft : {false, true})
