@@ -155,14 +155,14 @@ std::optional<FontBake> Font::Bake(const std::vector<unsigned char>& regular,
     const float scale = stbtt_ScaleForPixelHeight(&info[0], kBakePixels);
     int asc = 0, desc = 0, gap = 0;
     stbtt_GetFontVMetrics(&info[0], &asc, &desc, &gap);
-    out.ascent = asc * scale / kBakePixels;
-    out.descent = desc * scale / kBakePixels;
-    out.lineGap = gap * scale / kBakePixels;
-    out.capHeight = 0.7f;
+    out.metrics.ascent = asc * scale / kBakePixels;
+    out.metrics.descent = desc * scale / kBakePixels;
+    out.metrics.lineGap = gap * scale / kBakePixels;
+    out.metrics.capHeight = 0.7f;
     int x0, y0, x1, y1;
     if (stbtt_GetCodepointBox(&info[0], 'H', &x0, &y0, &x1, &y1))
-        out.capHeight = y1 * scale / kBakePixels;
-    out.sdfSpread = kDistPerPixel / 255.0f * kBakePixels;
+        out.metrics.capHeight = y1 * scale / kBakePixels;
+    out.metrics.sdfSpread = kDistPerPixel / 255.0f * kBakePixels;
 
     // Bake every glyph, then pack them on shelves.
     std::vector<Baked> baked(2 * kPerStyle);
@@ -213,7 +213,7 @@ std::optional<FontBake> Font::Bake(const std::vector<unsigned char>& regular,
     };
     for (int ty = 0; ty < 4; ++ty)
         for (int ax = 0; ax < 4; ++ax) set_alpha(ax, ty, 255);
-    out.whiteUV = Vec2(2.0f / kAtlasWidth, 1.0f - 2.0f / height);
+    out.metrics.whiteUV = Vec2(2.0f / kAtlasWidth, 1.0f - 2.0f / height);
 
     out.glyphs.resize(baked.size());
     for (size_t i = 0; i < baked.size(); ++i) {
@@ -235,12 +235,12 @@ std::optional<FontBake> Font::Bake(const std::vector<unsigned char>& regular,
 
 Font::Font(FontBake bake)
     : glyphs_(std::move(bake.glyphs)),
-      white_uv_(bake.whiteUV),
-      sdf_spread_(bake.sdfSpread),
-      cap_height_(bake.capHeight),
-      ascent_(bake.ascent),
-      descent_(bake.descent),
-      line_gap_(bake.lineGap) {
+      white_uv_(bake.metrics.whiteUV),
+      sdf_spread_(bake.metrics.sdfSpread),
+      cap_height_(bake.metrics.capHeight),
+      ascent_(bake.metrics.ascent),
+      descent_(bake.metrics.descent),
+      line_gap_(bake.metrics.lineGap) {
     auto atlas = std::make_shared<Texture>(bake.width, bake.height);
     atlas->repeat = false;
     atlas->mipmaps = false;

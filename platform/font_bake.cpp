@@ -24,10 +24,10 @@ struct Header {
     uint64_t key;
     int32_t width, height;
     uint32_t glyphs;
-    float white_u, white_v, sdf_spread, cap_height, ascent, descent, line_gap;
+    FontMetrics metrics;
     uint64_t payload_hash;  // of the glyphs and the alpha
 };
-static_assert(std::is_trivially_copyable_v<Header>);
+static_assert(std::is_trivially_copyable_v<Header> && sizeof(FontMetrics) == 7 * sizeof(float));
 
 uint64_t PayloadHash(const FontBake& bake) {
     const uint64_t h = Hash(bake.glyphs.data(), bake.glyphs.size() * sizeof(Glyph));
@@ -81,12 +81,7 @@ std::optional<FontBake> Read(const std::string& dir, uint64_t key) {
         std::fread(bake.alpha.data(), 1, bake.alpha.size(), f.get()) != bake.alpha.size() ||
         std::fgetc(f.get()) != EOF || PayloadHash(bake) != h.payload_hash)
         return std::nullopt;
-    bake.whiteUV = Vec2(h.white_u, h.white_v);
-    bake.sdfSpread = h.sdf_spread;
-    bake.capHeight = h.cap_height;
-    bake.ascent = h.ascent;
-    bake.descent = h.descent;
-    bake.lineGap = h.line_gap;
+    bake.metrics = h.metrics;
     return bake;
 }
 
@@ -97,13 +92,7 @@ bool Write(const std::string& dir, uint64_t key, const FontBake& bake) {
     h.width = bake.width;
     h.height = bake.height;
     h.glyphs = uint32_t(bake.glyphs.size());
-    h.white_u = bake.whiteUV.x;
-    h.white_v = bake.whiteUV.y;
-    h.sdf_spread = bake.sdfSpread;
-    h.cap_height = bake.capHeight;
-    h.ascent = bake.ascent;
-    h.descent = bake.descent;
-    h.line_gap = bake.lineGap;
+    h.metrics = bake.metrics;
     h.payload_hash = PayloadHash(bake);
 
     // Written aside and renamed into place: another run never reads half a file.

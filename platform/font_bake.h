@@ -22,12 +22,17 @@ struct Glyph {
     float advance = 0;            // ems
 };
 
+// The font's own measures (see Font): plain values, kept in the file as they are.
+struct FontMetrics {
+    Vec2 whiteUV{0};
+    float sdfSpread = 0, capHeight = 0, ascent = 0, descent = 0, lineGap = 0;
+};
+
 struct FontBake {
     int width = 0, height = 0;
     std::vector<uint8_t> alpha;  // the atlas's alpha, in the texture's row order
     std::vector<Glyph> glyphs;
-    Vec2 whiteUV{0};
-    float sdfSpread = 0, capHeight = 0, ascent = 0, descent = 0, lineGap = 0;
+    FontMetrics metrics;
 };
 
 namespace font_bake {

@@ -23,12 +23,12 @@ FontBake SmallBake() {
     b.glyphs[1].quadMin = Vec2(-0.1f, -0.2f);
     b.glyphs[1].quadMax = Vec2(0.6f, 0.7f);
     b.glyphs[2].advance = 0.55f;
-    b.whiteUV = Vec2(0.125f, 0.875f);
-    b.sdfSpread = 0.2f;
-    b.capHeight = 0.73f;
-    b.ascent = 0.93f;
-    b.descent = -0.24f;
-    b.lineGap = 0.01f;
+    b.metrics.whiteUV = Vec2(0.125f, 0.875f);
+    b.metrics.sdfSpread = 0.2f;
+    b.metrics.capHeight = 0.73f;
+    b.metrics.ascent = 0.93f;
+    b.metrics.descent = -0.24f;
+    b.metrics.lineGap = 0.01f;
     return b;
 }
 
@@ -64,12 +64,12 @@ TEST_F(FontBakeFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(r->alpha, b.alpha);
     ASSERT_EQ(r->glyphs.size(), 3u);
     for (size_t i = 0; i < 3; ++i) ExpectSameGlyph(r->glyphs[i], b.glyphs[i], std::to_string(i));
-    EXPECT_EQ(r->whiteUV, b.whiteUV);
-    EXPECT_EQ(r->sdfSpread, b.sdfSpread);
-    EXPECT_EQ(r->capHeight, b.capHeight);
-    EXPECT_EQ(r->ascent, b.ascent);
-    EXPECT_EQ(r->descent, b.descent);
-    EXPECT_EQ(r->lineGap, b.lineGap);
+    EXPECT_EQ(r->metrics.whiteUV, b.metrics.whiteUV);
+    EXPECT_EQ(r->metrics.sdfSpread, b.metrics.sdfSpread);
+    EXPECT_EQ(r->metrics.capHeight, b.metrics.capHeight);
+    EXPECT_EQ(r->metrics.ascent, b.metrics.ascent);
+    EXPECT_EQ(r->metrics.descent, b.metrics.descent);
+    EXPECT_EQ(r->metrics.lineGap, b.metrics.lineGap);
 }
 
 TEST_F(FontBakeFile, AMissingShortDamagedOrLongerFileIsNotUsed) {
@@ -179,7 +179,7 @@ TEST_F(FontBakeFile, TheRealFontFromTheFileIsTheOneBakedInTheProcess) {
     std::unique_ptr<Font> made_up = Font::Load(regular, bold, nullptr, dir.string());
     ASSERT_TRUE(made_up);
     EXPECT_EQ(made_up->atlas()->width(), 8);
-    EXPECT_EQ(made_up->ascent(), small.ascent);
+    EXPECT_EQ(made_up->ascent(), small.metrics.ascent);
 }
 
 }  // namespace
