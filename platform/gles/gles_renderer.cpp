@@ -174,6 +174,8 @@ void GlesRenderer::Impl::BeginFrame(Scene& scene, FrameState& f, RenderStats& st
     f.settings = &scene.renderSettings();
     textures.SetAnisotropy(f.profile.anisotropy);
     textures.SetDetail(f.profile.textures);
+    meshPass.SetAnisotropicTaps(f.profile.footprintTaps);
+    textures.SetTrilinear(f.profile.footprintTaps > 0);
     if (stats.frames % 120 == 0) {
         meshes.Sweep();
         textures.Sweep();
