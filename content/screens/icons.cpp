@@ -13,7 +13,10 @@ namespace {
 
 constexpr int kCell = 128;  // pixels of one icon
 constexpr int kColumns = 4;
-constexpr int kRows = (int(Icon::Count) + kColumns - 1) / kColumns;
+// Rows up to a power of two, spare ones clear: the atlas's mip levels are then made on the
+// CPU (mip_chain.h), sparing a software rasteriser the blit shader it compiles for them.
+constexpr int PowerOfTwoAtLeast(int n) { return n <= 1 ? 1 : 2 * PowerOfTwoAtLeast((n + 1) / 2); }
+constexpr int kRows = PowerOfTwoAtLeast((int(Icon::Count) + kColumns - 1) / kColumns);
 
 // Signed distances in cell units: the cell spans -1..1 on both axes, y up; negative inside.
 using Shape = std::function<float(Vec2)>;
