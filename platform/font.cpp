@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/log.h"
+#include "platform/parallel_for.h"
 
 namespace tr {
 namespace {
@@ -17,6 +18,7 @@ constexpr size_t kPerStyle = kLast - kFirst + 1;
 constexpr int kPadding = 5;  // atlas pixels of distance field around a glyph
 constexpr float kDistPerPixel = 128.0f / kPadding;
 constexpr int kAtlasWidth = 1024;
+constexpr unsigned kBakeThreads = 4;
 // Raised whenever the bake below changes its output: a kept bake of another version is not
 // used.
 constexpr uint32_t kBakeVersion = 1;
@@ -164,26 +166,28 @@ std::optional<FontBake> Font::Bake(const std::vector<unsigned char>& regular,
         out.metrics.capHeight = y1 * scale / kBakePixels;
     out.metrics.sdfSpread = kDistPerPixel / 255.0f * kBakePixels;
 
-    // Bake every glyph, then pack them on shelves.
+    // Bake every glyph, then pack them on shelves. The glyphs are independent, so a first
+    // start (nothing kept yet) bakes them on a few threads: the window waits for the text.
     std::vector<Baked> baked(2 * kPerStyle);
-    for (int s = 0; s < 2; ++s) {
-        const float sc = stbtt_ScaleForPixelHeight(&info[s], kBakePixels);
-        for (uint32_t cp = kFirst; cp <= kLast; ++cp) {
-            Baked& b = baked[s * kPerStyle + (cp - kFirst)];
-            int adv = 0, lsb = 0;
-            stbtt_GetCodepointHMetrics(&info[s], static_cast<int>(cp), &adv, &lsb);
-            b.advance = adv * sc;
-            if (cp < 127 || cp >= 160) {
-                unsigned char* sdf =
-                    stbtt_GetCodepointSDF(&info[s], sc, static_cast<int>(cp), kPadding, 128,
-                                          kDistPerPixel, &b.w, &b.h, &b.xoff, &b.yoff);
-                if (sdf) {
-                    b.pixels.assign(sdf, sdf + static_cast<size_t>(b.w) * b.h);
-                    stbtt_FreeSDF(sdf, nullptr);
-                }
+    const float scales[2] = {stbtt_ScaleForPixelHeight(&info[0], kBakePixels),
+                             stbtt_ScaleForPixelHeight(&info[1], kBakePixels)};
+    ParallelFor(baked.size(), kBakeThreads, [&](size_t i) {
+        const size_t s = i / kPerStyle;
+        const uint32_t cp = kFirst + uint32_t(i % kPerStyle);
+        Baked& b = baked[i];
+        int adv = 0, lsb = 0;
+        stbtt_GetCodepointHMetrics(&info[s], static_cast<int>(cp), &adv, &lsb);
+        b.advance = adv * scales[s];
+        if (cp < 127 || cp >= 160) {
+            unsigned char* sdf =
+                stbtt_GetCodepointSDF(&info[s], scales[s], static_cast<int>(cp), kPadding, 128,
+                                      kDistPerPixel, &b.w, &b.h, &b.xoff, &b.yoff);
+            if (sdf) {
+                b.pixels.assign(sdf, sdf + static_cast<size_t>(b.w) * b.h);
+                stbtt_FreeSDF(sdf, nullptr);
             }
         }
-    }
+    });
     struct Place {
         int x, y;
     };
