@@ -201,10 +201,8 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     const bool repeating = texture->repeat && texture->mipmaps;
     const float aniso = repeating ? anisotropy_ : 1.0f;
     const TextureDetail detail = repeating ? detail_ : TextureDetail::Full;
-    const bool trilinear = repeating && (aniso > 1 || trilinear_);
     const bool upload = !SameOwner(e.owner, texture) || e.version != texture->version() || !e.id;
-    if (!upload && e.anisotropy == aniso && e.detail == detail && e.trilinear == trilinear)
-        return e.id;
+    if (!upload && e.anisotropy == aniso && e.detail == detail) return e.id;
     if (!e.id) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     if (upload) {
@@ -227,7 +225,6 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     // Filtering follows the quality level without a new upload.
     e.anisotropy = aniso;
     e.detail = detail;
-    e.trilinear = trilinear;
     // Coarse: the half-size level alone, nearest texel (a 1-texel texture has no such level).
     const bool coarse =
         detail == TextureDetail::Coarse && std::max(texture->width(), texture->height()) > 1;
@@ -238,7 +235,7 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
     if (texture->mipmaps && !coarse) {
         // Blending two mip levels doubles the texel reads; only Ultra pays for it.
         min = !linear     ? GL_NEAREST_MIPMAP_NEAREST
-              : trilinear ? GL_LINEAR_MIPMAP_LINEAR
+              : aniso > 1 ? GL_LINEAR_MIPMAP_LINEAR
                           : GL_LINEAR_MIPMAP_NEAREST;
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);

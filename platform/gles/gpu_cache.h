@@ -71,8 +71,6 @@ class TextureCache {
     void SetAnisotropy(float a) { anisotropy_ = anisotropy_supported_ ? a : 1.0f; }
     // How textures that repeat are read (quality_profile.h); the others are always filtered.
     void SetDetail(TextureDetail detail) { detail_ = detail; }
-    // Blends two mip levels for textures that repeat, as anisotropic filtering does.
-    void SetTrilinear(bool yes) { trilinear_ = yes; }
     void SetAnisotropySupported(bool yes) { anisotropy_supported_ = yes; }
 
   private:
@@ -81,7 +79,6 @@ class TextureCache {
         uint64_t version = 0;
         float anisotropy = 1;
         TextureDetail detail = TextureDetail::Full;
-        bool trilinear = false;
         std::weak_ptr<Texture> owner;
     };
     std::unordered_map<const Texture*, Entry> textures_;
@@ -89,7 +86,6 @@ class TextureCache {
     float anisotropy_ = 1;
     bool anisotropy_supported_ = false;
     TextureDetail detail_ = TextureDetail::Full;
-    bool trilinear_ = false;
 };
 
 }  // namespace tr::gl

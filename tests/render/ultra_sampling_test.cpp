@@ -1,7 +1,7 @@
 // Ultra on a software rasteriser: no multisampling, and the tunnel's texture sampled along
 // each pixel's footprint, so lanes far down a receding floor stay sharp where High's single
-// sample blurs them into their mean. On a GPU, Ultra stays multisampled with the sampler's
-// own anisotropic filter.
+// sample blurs them into their mean; its edges smoothed by a pass over the picture instead.
+// On a GPU, Ultra stays multisampled with the sampler's own anisotropic filter.
 #include <algorithm>
 
 #include "platform/gles/quality_profile.h"
@@ -19,13 +19,20 @@ TEST(UltraProfile, SoftwareTradesMultisamplingForFootprintSamplingAndAGpuKeepsBo
     const gl::QualityProfile software = gl::QualityProfile::For(3, true);
     EXPECT_EQ(software.msaaSamples, 0);
     EXPECT_EQ(software.anisotropy, 1.0f);
-    EXPECT_EQ(software.footprintTaps, 4);
-    // Its shadows still finer than High's.
-    EXPECT_GT(software.shadowMapSize, gl::QualityProfile::For(2, true).shadowMapSize);
+    EXPECT_EQ(software.footprintTaps, 3);
+    EXPECT_TRUE(software.smoothEdges);
+    EXPECT_FALSE(gpu.smoothEdges);
+    // Its shadows as fine as High's: a finer map would cost it more than the pass over its
+    // edges does.
+    EXPECT_EQ(software.shadowMapSize, gl::QualityProfile::For(2, true).shadowMapSize);
     // Below Ultra nothing samples along the footprint.
     for (int level = 0; level < 3; ++level)
         for (bool soft : {false, true})
             EXPECT_EQ(gl::QualityProfile::For(level, soft).footprintTaps, 0) << level << soft;
+    // Nor smooths its edges by a pass.
+    for (int level = 0; level < 3; ++level)
+        for (bool soft : {false, true})
+            EXPECT_FALSE(gl::QualityProfile::For(level, soft).smoothEdges) << level << soft;
 }
 
 using UltraSampling = RenderTest;
@@ -33,7 +40,7 @@ using UltraSampling = RenderTest;
 // A floor from 5 to 200 units ahead, two units below the eye, striped in lanes (16 texels
 // across, 8 white then 8 black, 4 repeats over its 8-unit width; 10 repeats along it). Far
 // down it a pixel spans about 3 texels across and 13 along: one sample picks its mip level
-// by the 13 (the lanes averaged away), four along it by the 3.
+// by the 13 (the lanes averaged away), three along it by a third of the 13.
 TEST_F(UltraSampling, FarLanesStaySharpAtUltraWhereHighBlursThem) {
     AddCamera(Vec4(0.5f, 0.5f, 0.5f, 1));
     auto stripes = std::make_shared<Texture>(16, 16);
@@ -75,6 +82,26 @@ TEST_F(UltraSampling, FarLanesStaySharpAtUltraWhereHighBlursThem) {
     // Near by, where a pixel spans less than a texel each way, both show the lanes alike.
     EXPECT_GT(contrast(high, near_row), 0.9f);
     EXPECT_GT(contrast(ultra, near_row), 0.9f);
+}
+
+// A white square turned 20 degrees on black, unlit: at High every pixel is white or black,
+// the edges in steps. Ultra's pass gives the pixels along the edges shades between (each
+// side about 70 pixels long, so the edges cross some 280 pixels), and leaves the flat
+// inside and the background as they are.
+TEST_F(UltraSampling, EdgesAreSmoothedAndFlatAreasKept) {
+    AddCamera(Vec4(0, 0, 0, 1));
+    GameObject& square = AddQuad(Vec3(0, 0, 5), 2.0f, Plain(Vec4(1), false));
+    square.transform().SetEulerAngles(Vec3(0, 0, 20));
+    const auto between = [](const Vec3& c) { return c.x > 0.1f && c.x < 0.9f; };
+    engine->settings().qualityLevel = 2;
+    const Picture high = Render(2);
+    engine->settings().qualityLevel = 3;
+    const Picture ultra = Render(2);
+    EXPECT_EQ(high.Count(0, 0, kWidth, kHeight, between), 0);
+    EXPECT_GT(ultra.Count(0, 0, kWidth, kHeight, between), 70);
+    for (const auto& [x, y] : {std::pair{kWidth / 2, kHeight / 2}, std::pair{2, 2}})
+        EXPECT_EQ(ultra.At(x, y), high.At(x, y)) << x << "," << y;
+    EXPECT_EQ(ultra.At(kWidth / 2, kHeight / 2), Vec3(1));
 }
 
 }  // namespace
