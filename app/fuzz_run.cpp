@@ -131,7 +131,9 @@ int RunFuzz(GameApp& app, uint64_t seed) {
 #if !defined(__EMSCRIPTEN__)
     SdlFrontEnd front_end(engine);
     std::string error;
-    if (!options.no_render && !front_end.Open({true, options.width, options.height}, error))
+    const bool rendering =
+        !options.no_render && front_end.Open({true, options.width, options.height}, error);
+    if (!rendering && !options.no_render)
         Log::Warning("no offscreen rendering (" + error + "): the game runs without pictures");
 #endif
 
@@ -160,6 +162,9 @@ int RunFuzz(GameApp& app, uint64_t seed) {
         input.ApplyTo(engine.input());
         if (player.pilot()) pilot.Feed(engine);
         app.Frame(input.dt);
+#if !defined(__EMSCRIPTEN__)
+        if (rendering) front_end.Present();
+#endif
         if (!Archon::Exists()) continue;
 
         FuzzView view = Look(engine, reports);

@@ -13,6 +13,7 @@
 #include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/engine.h"
+#include "platform/font.h"
 #include "platform/log.h"
 #include "platform/openal_sound_device.h"
 #include "runner/player_controller.h"
@@ -53,8 +54,13 @@ bool GameApp::Init(const Replay* replay) {
     if (have_dir && !Log::OpenFile(data_dir_ + "/tunnel-runner.log"))
         Log::Warning("cannot write the log file in " + data_dir_);
     if (!have_dir) Log::Warning("cannot create the data directory " + data_dir_);
+    // The text's atlas is baked once, then read from there.
+    if (have_dir) Font::SetCacheDirectory(data_dir_);
 
     engine_ = std::make_unique<Engine>();
+    // The text's atlas is read (or baked) while the scene is built and the window opens.
+    if (!options_.no_render)
+        engine_->StartWorker([](const std::atomic<bool>&) { Font::LoadDefault(); });
     if (replay) {
         // A replay starts from the saved game its run started from, and plays in memory: the
         // player's own saved game is neither read nor changed.

@@ -7,6 +7,7 @@
 #include "app/game_app.h"
 #include "app/quit_signals.h"
 #include "app/replay.h"
+#include "app/sdl_driver_preload.h"
 
 namespace tr {
 namespace {
@@ -47,6 +48,8 @@ int RunGameCommand(const Options& options) {
         }
     }
     CatchQuitSignals();
+    // A headless run's offscreen window loads the GL driver: it loads while the scene is built.
+    if (options.headless && !options.no_render) driver_preload::Start();
     if (options.fuzz) return RunFuzzCommand(options);
     GameApp app(options);
     if (!app.Init(replay ? &*replay : nullptr)) return 1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/sdl_driver_preload.h"
 #include "platform/engine.h"
 #include "platform/gles/driver_allocations.h"
 #include "platform/log.h"
@@ -28,6 +29,7 @@ SdlFrontEnd::~SdlFrontEnd() {
     gl::DriverAllocations driver;
     if (engine_.renderer() == renderer_.get()) engine_.SetRenderer(nullptr);
     renderer_.reset();  // its GL objects go while the context still exists
+    in_flight_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     input_.CloseControllers();
@@ -57,8 +59,11 @@ bool SdlFrontEnd::Open(const Config& config, std::string& error) {
         return false;
     }
     // Gamepads are optional: without them the keyboard, mouse and touches still play.
-    pads_started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!pads_started_) Log::Warning(std::string("no gamepad support: ") + SDL_GetError());
+    // Headless, no events are read at all.
+    if (!headless_) {
+        pads_started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!pads_started_) Log::Warning(std::string("no gamepad support: ") + SDL_GetError());
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -68,6 +73,7 @@ bool SdlFrontEnd::Open(const Config& config, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
+    driver_preload::Wait();  // a driver loading on a worker is loaded before our display
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (!headless_) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow("Tunnel Runner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -82,6 +88,7 @@ bool SdlFrontEnd::Open(const Config& config, std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    driver_preload::End();  // our display holds the driver now
     renderer_ = std::make_unique<GlesRenderer>();
     if (!renderer_->Init(error)) {
         renderer_.reset();
@@ -91,6 +98,7 @@ bool SdlFrontEnd::Open(const Config& config, std::string& error) {
     UpdateGeometry();
     UpdateSwapInterval();
     engine_.SetRenderer(renderer_.get());
+    if (headless_) in_flight_ = std::make_unique<gl::FramesInFlight>();
     last_present_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -141,8 +149,12 @@ FrontEndRequests SdlFrontEnd::PumpEvents() {
 }
 
 void SdlFrontEnd::Present() {
-    if (headless_) return;  // nothing shows; the picture stays readable
     gl::DriverAllocations driver;
+    if (headless_) {
+        // Nothing shows, and the picture stays readable.
+        if (in_flight_) in_flight_->EndFrame();
+        return;
+    }
     UpdateSwapInterval();
     SDL_GL_SwapWindow(window_);
     const double freq = double(SDL_GetPerformanceFrequency());

@@ -3,6 +3,9 @@
 // OpenGL ES 3 context, the GlesRenderer installed in the engine, events fed into the input,
 // and the picture shown (vsync at the target frame rate) or read back for a screenshot.
 //
+// Headless, nothing is shown: Present only waits for the frame before last, as a swap does,
+// so the driver never queues more than two frames.
+//
 // Window: resizable, HiDPI-aware (the game draws at the drawable's full pixel size),
 // fullscreen toggled on request. The engine's Screen and the cameras follow its size.
 #include <SDL.h>
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "app/sdl_input.h"
+#include "platform/gles/frames_in_flight.h"
 #include "platform/gles/gles_renderer.h"
 
 namespace tr {
@@ -36,6 +40,7 @@ class SdlFrontEnd {
     // Feeds this frame's events into the engine's input (after Input::BeginFrame).
     FrontEndRequests PumpEvents();
     // Shows the frame just rendered, and waits so frames keep to the target frame rate.
+    // Headless: waits for the frame before last.
     void Present();
     void ToggleFullscreen();
     // Writes the frame just rendered (before Present) to a PNG file.
@@ -57,6 +62,7 @@ class SdlFrontEnd {
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlesRenderer> renderer_;
+    std::unique_ptr<gl::FramesInFlight> in_flight_;  // headless: made with the context
     SdlInput input_;
     bool headless_ = false;
     bool sdl_started_ = false;

@@ -62,6 +62,7 @@ int GameApp::RunHeadless() {
     for (long i = 0; i < frames && !Stopping(); ++i) {
         engine_->input().BeginFrame();
         Frame(options_.dt);
+        if (rendering) front_end.Present();
     }
     if (in_run_) PrintResult("unfinished", run_rings_);
     int code = FinishRecording() ? 0 : 1;
@@ -104,6 +105,7 @@ int GameApp::RunReplay(const Replay& replay) {
     bool parted = false;
     for (long i = 0; i < frames && !Stopping(); ++i) {
         ReplayFrame(cursor.Next());
+        if (!options_.screenshot.empty()) front_end.Present();
         const std::optional<uint64_t> recorded = cursor.recordedState();
         if (!parted && recorded && *recorded != RunFingerprint(*engine_)) {
             parted = true;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/autopilot.h"
@@ -45,15 +46,18 @@ struct RenderWorld {
         BuildGameScene(*engine);
         engine->settings().qualityLevel = 2;
     }
-    // A frame is its input, then the tick (game and rendering).
+    // A frame is its input, then the tick (game and rendering), then the wait for the frame
+    // before last, as a window's swap makes it.
     void Input() {
         engine->input().BeginFrame();
         if (pilot) pilot->Feed(*engine);
     }
     void Tick() { engine->Tick(kDt); }
+    void Present() { front_end->Present(); }
     void Frame() {
         Input();
         Tick();
+        Present();
     }
     // Starts the level and moves the runner half-way along it, so every object streamed in
     // around it is live.
@@ -99,14 +103,16 @@ inline bool Ready(benchmark::State& state, const RenderWorld& world) {
 
 enum class Moment { MidRun, RoundOver, Menu };
 
-// One frame of `world`: the tick (game and rendering) until the GPU is done, appended to
-// the wall-clock and process-CPU lists in milliseconds.
+// One frame of `world`: the tick (game and rendering) and the wait for the frame before
+// last, appended to the wall-clock and process-CPU lists in milliseconds. Frame after frame
+// that is what a window's frame costs: the rasteriser draws one frame while the game steps
+// the next.
 inline void TimeOneFrame(RenderWorld& world, std::vector<double>& ms, std::vector<double>& cpu) {
     world.Input();
     const auto t0 = std::chrono::steady_clock::now();
     const double c0 = ProcessCpuMs();
     world.Tick();
-    glFinish();
+    world.Present();
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     cpu.push_back(ProcessCpuMs() - c0);
@@ -156,27 +162,36 @@ inline void BM_FramePlayed(benchmark::State& state) {
     TimeFrames(state, world);
 }
 
-// Low and Medium against High in one played run: each round draws a frame at each level in
-// turn, so the machine's load falls alike on the three. Medians of each level's process CPU
-// a frame and of its ratio to the High frame of the same round.
+// Every quality level against High in one played run: each round plays each level in turn,
+// so the machine's load falls alike on all four. A level's first frame after the switch is
+// not timed: it waits for the previous level's frame still in flight. Medians of each level's
+// process CPU and wall time a frame and of their ratios to the High frame of the same round.
 inline void BM_QualityLadder(benchmark::State& state) {
     RenderWorld world;
     if (!Ready(state, world)) return;
     world.GoPlaying();
-    std::vector<double> ms, cpu[3], low_ratio, medium_ratio;
+    constexpr int kLevels = 4, kHigh = 2;
+    constexpr const char* kNames[kLevels] = {"low", "medium", "high", "ultra"};
+    std::vector<double> ms[kLevels], cpu[kLevels], cpu_ratio[kLevels], wall_ratio[kLevels];
     for (auto _ : state) {
-        for (int level = 0; level < 3; ++level) {
+        for (int level = 0; level < kLevels; ++level) {
             world.engine->settings().qualityLevel = level;
-            TimeOneFrame(world, ms, cpu[level]);
+            world.Frame();
+            TimeOneFrame(world, ms[level], cpu[level]);
         }
-        low_ratio.push_back(cpu[0].back() / cpu[2].back());
-        medium_ratio.push_back(cpu[1].back() / cpu[2].back());
+        for (int level = 0; level < kLevels; ++level) {
+            cpu_ratio[level].push_back(cpu[level].back() / cpu[kHigh].back());
+            wall_ratio[level].push_back(ms[level].back() / ms[kHigh].back());
+        }
     }
-    state.counters["low_cpu_ms"] = Median(cpu[0]);
-    state.counters["medium_cpu_ms"] = Median(cpu[1]);
-    state.counters["high_cpu_ms"] = Median(cpu[2]);
-    state.counters["low_to_high"] = Median(low_ratio);
-    state.counters["medium_to_high"] = Median(medium_ratio);
+    for (int level = 0; level < kLevels; ++level) {
+        const std::string name = kNames[level];
+        state.counters[name + "_cpu_ms"] = Median(cpu[level]);
+        state.counters[name + "_ms"] = Median(ms[level]);
+        if (level == kHigh) continue;
+        state.counters[name + "_to_high"] = Median(cpu_ratio[level]);
+        state.counters[name + "_to_high_wall"] = Median(wall_ratio[level]);
+    }
 }
 
 inline void BM_FrameMidRun(benchmark::State& state) { FrameAt(state, Moment::MidRun); }

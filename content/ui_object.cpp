@@ -2,6 +2,7 @@
 // landscape window), its event system, the menu controller, and every screen in drawing
 // order (content/screens/).
 #include "content/builders.h"
+#include "content/screens/icons.h"
 #include "content/screens/screens.h"
 #include "names/object_names.h"
 #include "platform/scene.h"
@@ -12,6 +13,8 @@
 namespace tr {
 
 GameObject& BuildUI(Scene& scene) {
+    // The buttons' symbols are drawn while the rest of the start goes on.
+    PaintIconsAhead(scene.engine());
     GameObject& ui = scene.CreateObject(names::kUi);
     // First on the object, so it runs before the event system in every frame.
     UIController& c = ui.AddComponent<UIController>();

@@ -21,6 +21,7 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
+    workers_.clear();  // stopped and waited for
     // The scene goes first, while the devices its components hold on to still exist.
     scene_.reset();
     tasks_.Clear();

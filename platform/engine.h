@@ -18,6 +18,7 @@
 // current. Only the scene-wide singletons (scene_singleton.h) look it up: a component
 // reaches its own engine through engine(), the renderer through the scene it draws.
 #include <memory>
+#include <vector>
 
 #include "platform/analytics.h"
 #include "platform/app_settings.h"
@@ -31,6 +32,7 @@
 #include "platform/sound_device.h"
 #include "platform/tasks.h"
 #include "platform/time.h"
+#include "platform/worker_thread.h"
 
 namespace tr {
 
@@ -70,6 +72,12 @@ class Engine {
         tasks_.Start(owner, std::move(task), time_.time);
     }
 
+    // Runs `job` on a worker thread that the engine stops and waits for when it goes (see
+    // worker_thread.h: only for work that is otherwise done where it is needed).
+    void StartWorker(WorkerThread::Job job) {
+        workers_.push_back(std::make_unique<WorkerThread>(std::move(job)));
+    }
+
     // One frame of `frame_seconds` of real time (clamped to Time::kMaxFrame).
     void Tick(float frame_seconds);
     // Whether the physics step is running (Time::delta is the fixed step then).
@@ -88,6 +96,7 @@ class Engine {
     std::unique_ptr<SoundDevice> sound_;
     Renderer* renderer_ = nullptr;
     std::unique_ptr<Scene> scene_;  // last: its objects are torn down before the devices
+    std::vector<std::unique_ptr<WorkerThread>> workers_;
     double fixed_accumulator_ = 0;
     bool in_fixed_step_ = false;
     Engine* previous_ = nullptr;

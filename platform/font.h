@@ -7,13 +7,18 @@
 // the distance field (0.5 on the glyph's edge). A small fully white block in the atlas lets
 // solid shapes share the text's texture, so a whole screen layer can be one draw call.
 //
+// The bake is kept between runs in a file of the data directory (see font_bake.h), once the
+// program names that directory with SetCacheDirectory.
+//
 // Metrics are in "em" units of the baked size: multiply by the wanted pixel size. Text is
 // UTF-8; characters outside ASCII and Latin-1 are drawn as '?'.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/font_bake.h"
 #include "platform/math.h"
 #include "platform/mesh.h"
 
@@ -21,20 +26,31 @@ namespace tr {
 
 enum class FontStyle { Regular, Bold };
 
-struct Glyph {
-    Vec2 uvMin{0}, uvMax{0};      // atlas rectangle (v = 0 at the atlas's bottom row)
-    Vec2 quadMin{0}, quadMax{0};  // quad relative to the pen on the baseline, y up, ems
-    float advance = 0;            // ems
-};
-
 class Font {
   public:
     // The process's font, loaded on first use. Null (with one logged error) when DejaVu Sans
     // is not installed; text is then not drawn.
     static const Font* Default();
-    // Loads the faces from explicit files (bold may be empty: regular is used). Null on error.
+    // Loads Default's font ahead of its first use, from any thread (a later Default waits for
+    // it); logs nothing.
+    static void LoadDefault();
+    // The path of a font file of the system's (e.g. "DejaVuSans.ttf"), or "".
+    static std::string FindFontFile(const char* file);
+    // Where Default keeps its bake between runs (empty: nowhere); before it or LoadDefault
+    // is first called.
+    static void SetCacheDirectory(const std::string& dir);
+    // Loads the faces from explicit files (bold may be empty: regular is used), reading and
+    // keeping the bake in `cache_dir` unless that is empty. Null on error.
     static std::unique_ptr<Font> Load(const std::string& regular_path, const std::string& bold_path,
-                                      std::string* error = nullptr);
+                                      std::string* error = nullptr,
+                                      const std::string& cache_dir = "");
+    // The bake of the two faces' files (bold may hold the regular face's bytes again); none
+    // if either is not a font.
+    static std::optional<FontBake> Bake(const std::vector<unsigned char>& regular,
+                                        const std::vector<unsigned char>& bold);
+    // The key of that bake: the files' bytes and the bake's parameters.
+    static uint64_t BakeKey(const std::vector<unsigned char>& regular,
+                            const std::vector<unsigned char>& bold);
 
     const std::shared_ptr<Texture>& atlas() const { return atlas_; }
     // The centre of the white block, for solid shapes.
@@ -57,7 +73,7 @@ class Font {
     static constexpr float kBakePixels = 40.0f;  // em size of the atlas glyphs, in atlas pixels
 
   private:
-    Font() = default;
+    explicit Font(FontBake bake);
     std::shared_ptr<Texture> atlas_;
     // Codepoints 32..255 of each style; index = style * 224 + (codepoint - 32).
     std::vector<Glyph> glyphs_;

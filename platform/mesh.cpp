@@ -69,7 +69,26 @@ void Mesh::RecalculateNormals() {
 Texture::Texture(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width * height * 4), 255) {}
 
+std::shared_ptr<Texture> Texture::PaintedLater(int width, int height, Painter paint) {
+    auto texture = std::make_shared<Texture>(width, height);
+    texture->later_ = std::make_shared<Later>();
+    texture->later_->paint = std::move(paint);
+    return texture;
+}
+
+void Texture::Ready() const {
+    if (!later_ || later_->done.load(std::memory_order_acquire)) return;
+    std::call_once(later_->once, [this] {
+        // Only this run writes the pixels, and no reader gets them before it has ended (the
+        // once flag orders every later Ready after it). The texture itself was made non-const.
+        later_->paint(const_cast<Texture*>(this)->pixels_);
+        later_->paint = nullptr;
+        later_->done.store(true, std::memory_order_release);
+    });
+}
+
 void Texture::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    Ready();
     const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
     pixels_[i] = r;
     pixels_[i + 1] = g;

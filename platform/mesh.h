@@ -3,8 +3,11 @@
 //
 // The renderer uploads a mesh or texture once and again only when its `version` changes,
 // so code that edits one must go through the setters.
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -49,26 +52,46 @@ class Mesh {
 };
 
 // RGBA8 pixels, row 0 at the bottom (v = 0).
+//
+// A texture can be handed out before its pixels are painted (PaintedLater): they are painted
+// once, by the first thread that reads them (a worker painting them ahead of the first frame,
+// or the renderer uploading the texture), and any other reader waits for that one run.
 class Texture {
   public:
     Texture(int width, int height);
+    // `paint` gets the pixels (white, opaque) to paint, when they are first read.
+    using Painter = std::function<void(std::vector<uint8_t>& rgba)>;
+    static std::shared_ptr<Texture> PaintedLater(int width, int height, Painter paint);
+
     int width() const { return width_; }
     int height() const { return height_; }
     void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const {
+        Ready();
+        return pixels_;
+    }
     std::vector<uint8_t>& mutablePixels() {
+        Ready();
         ++version_;
         return pixels_;
     }
+    // Paints the pixels if no one has begun to, else waits for whoever paints them.
+    void Ready() const;
     uint64_t version() const { return version_; }
     bool repeat = true;  // wrap in u and v
     bool linear = true;  // filtering
     bool mipmaps = true;
 
   private:
+    struct Later {
+        std::once_flag once;
+        Painter paint;
+        std::atomic<bool> done{false};
+    };
     int width_, height_;
     std::vector<uint8_t> pixels_;
     uint64_t version_ = 1;
+    std::shared_ptr<Later> later_;  // none for a texture painted at once
 };
 
 enum class BlendMode { Opaque, Alpha, Additive };

@@ -1,7 +1,8 @@
 #pragma once
 // A silent sound device that keeps every source's state (clip, volume, pitch, loop,
 // playing) and ends a one-shot sound once the clip's length of game time (scaled by the
-// pitch) has passed. Tests read the state back through source().
+// pitch) has passed. Tests read the state back through source(). It stands for a device
+// that is heard, unless it is the stand-in made when no audio output opened.
 #include <vector>
 
 #include "platform/sound_device.h"
@@ -10,6 +11,10 @@ namespace tr {
 
 class NullSoundDevice : public SoundDevice {
   public:
+    explicit NullSoundDevice(bool for_missing_output = false)
+        : for_missing_output_(for_missing_output) {}
+    bool audible() const override { return !for_missing_output_; }
+
     struct Source {
         std::shared_ptr<const SoundClip> clip;
         float volume = 1, pitch = 1;
@@ -50,6 +55,7 @@ class NullSoundDevice : public SoundDevice {
   private:
     Source& at(SourceId s) { return sources_.at(static_cast<size_t>(s)); }
     std::vector<Source> sources_;
+    bool for_missing_output_;
 };
 
 }  // namespace tr

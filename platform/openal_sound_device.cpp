@@ -31,16 +31,18 @@ struct OpenAlSoundDevice::State {
     ALCcontext* context = nullptr;
     std::vector<Source> sources;
     std::unordered_map<const SoundClip*, Buffer> buffers;
+    // Clips to upload ahead of play once their samples are made.
+    std::vector<std::shared_ptr<const SoundClip>> to_prepare;
 
     ALuint BufferFor(const std::shared_ptr<const SoundClip>& clip) {
         auto it = buffers.find(clip.get());
         if (it != buffers.end()) return it->second.id;
         Buffer b;
         b.clip = clip;
+        const SoundClip& made = clip->Ready();  // made here, or waited for
         alGenBuffers(1, &b.id);
-        alBufferData(b.id, AL_FORMAT_MONO16, clip->samples.data(),
-                     static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)),
-                     clip->sampleRate);
+        alBufferData(b.id, AL_FORMAT_MONO16, made.samples.data(),
+                     static_cast<ALsizei>(made.samples.size() * sizeof(int16_t)), made.sampleRate);
         buffers.emplace(clip.get(), b);
         return b.id;
     }
@@ -93,7 +95,7 @@ std::unique_ptr<OpenAlSoundDevice> OpenAlSoundDevice::Open(const char* device_na
 std::unique_ptr<SoundDevice> OpenAlSoundDevice::CreateOrNull(const char* device_name) {
     if (auto device = Open(device_name)) return device;
     Log::Warning("no audio device could be opened; the game runs without sound");
-    return std::make_unique<NullSoundDevice>();
+    return std::make_unique<NullSoundDevice>(/*for_missing_output=*/true);
 }
 
 OpenAlSoundDevice::~OpenAlSoundDevice() {
@@ -133,7 +135,24 @@ void OpenAlSoundDevice::DestroySource(SourceId s) {
 }
 
 void OpenAlSoundDevice::PrepareClip(const std::shared_ptr<const SoundClip>& clip) {
-    if (clip) state_->BufferFor(clip);
+    if (!clip) return;
+    if (clip->IsReady())
+        state_->BufferFor(clip);
+    else
+        state_->to_prepare.push_back(clip);  // no waiting for it now: Update uploads it
+}
+
+void OpenAlSoundDevice::Update(float /*dt*/) {
+    auto& list = state_->to_prepare;
+    for (size_t i = 0; i < list.size();) {
+        if (list[i]->IsReady()) {
+            state_->BufferFor(list[i]);
+            list[i] = std::move(list.back());
+            list.pop_back();
+        } else {
+            ++i;
+        }
+    }
 }
 
 void OpenAlSoundDevice::SetClip(SourceId s, std::shared_ptr<const SoundClip> clip) {

@@ -1,6 +1,8 @@
 #pragma once
 // The sound device on OpenAL Soft: one AL source per sound source and one AL buffer per
-// clip (uploaded on first use or by PrepareClip, kept until the device goes).
+// clip (uploaded on first use or by PrepareClip, kept until the device goes). A clip still
+// in the making is uploaded by the first Update after it is made, or, if it is played first,
+// then (after its samples are made or waited for).
 //
 // Every source sits on the listener (relative, at the origin, roll-off 0), so position
 // never changes its loudness. Sources play in real time, whatever the game's time scale.
@@ -32,6 +34,7 @@ class OpenAlSoundDevice : public SoundDevice {
     void Play(SourceId s) override;
     void Stop(SourceId s) override;
     bool IsPlaying(SourceId s) const override;
+    void Update(float dt) override;
 
   private:
     struct State;

@@ -9,25 +9,22 @@
 //   - Play starts the current clip from its beginning; without a clip nothing plays.
 //   - A one-shot sound stops by itself at the end of its clip; a looped one never does.
 //   - IsPlaying is true from Play until Stop, SetClip or the end of a one-shot clip.
+//   - A clip may still be in the making (SoundClip::MadeLater): a device calls Ready() before
+//     it reads the samples, and puts off what can wait (PrepareClip) until they are there.
 // The device must outlive every source it handed out; install it before the scene is built.
-#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
+
+#include "platform/sound_clip.h"
 
 namespace tr {
-
-struct SoundClip {
-    std::string name;
-    int sampleRate = 44100;
-    std::vector<int16_t> samples;  // mono
-    float length() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0; }
-};
 
 class SoundDevice {
   public:
     using SourceId = int;
     virtual ~SoundDevice() = default;
+    // False only where nothing can ever hear the device (the stand-in when no audio output
+    // opened): the game then makes no clips at all.
+    virtual bool audible() const { return true; }
     virtual SourceId CreateSource() = 0;
     virtual void DestroySource(SourceId /*s*/) {}
     // Uploads a clip ahead of its first use, so that setting it later costs no allocation.

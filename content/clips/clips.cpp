@@ -1,6 +1,7 @@
 #include "content/clips/clips.h"
 
 #include "content/clips/makers.h"
+#include "platform/engine.h"
 
 namespace tr {
 
@@ -50,8 +51,35 @@ ClipSet SynthesizeClips() {
 }
 
 const ClipSet& GameClips() {
-    static const ClipSet clips = SynthesizeClips();
+    static const ClipSet clips = [] {
+        ClipSet set;
+        for (int i = 0; i < kClipCount; ++i) {
+            const eClip clip = static_cast<eClip>(i);
+            set[size_t(i)] =
+                SoundClip::MadeLater(ToString(clip), [clip] { return SynthesizeClip(clip); });
+        }
+        return set;
+    }();
     return clips;
+}
+
+const std::array<eClip, kClipCount>& ClipMakingOrder() {
+    static constexpr std::array<eClip, kClipCount> kOrder = {
+        eClip::Music1,   eClip::Tap,     eClip::Footsteps,     eClip::CollectRing,    eClip::Hit,
+        eClip::Shield,   eClip::Dash,    eClip::CollectNugget, eClip::DistanceReward, eClip::Glass,
+        eClip::Spinning, eClip::Rolling, eClip::Monster2,      eClip::Monster3,       eClip::Cheer,
+        eClip::Rocket,
+    };
+    return kOrder;
+}
+
+void MakeClipsAhead(Engine& engine, const ClipSet& clips) {
+    engine.StartWorker([&clips](const std::atomic<bool>& stop) {
+        for (const eClip clip : ClipMakingOrder()) {
+            if (stop.load()) return;
+            clips[size_t(ClipIndex(clip))]->Ready();
+        }
+    });
 }
 
 bool IsLoopClip(eClip clip) {

@@ -9,13 +9,23 @@
 
 namespace tr {
 
+class Engine;
+
 using ClipSet = std::array<std::shared_ptr<const SoundClip>, kClipCount>;
 
 // Makes one clip, or all of them (each time anew).
 std::shared_ptr<const SoundClip> SynthesizeClip(eClip clip);
 ClipSet SynthesizeClips();
-// Every clip, made on first use and shared from then on (clips are immutable).
+// Every clip of the process, each made where it is first needed (SoundClip::MadeLater) and
+// shared from then on (clips are immutable).
 const ClipSet& GameClips();
+// The order to make them in ahead of play: the music first (it starts with the scene), then
+// the menu's and the run's frequent effects, the rarer ones last.
+const std::array<eClip, kClipCount>& ClipMakingOrder();
+// Makes `clips` in that order on a worker thread of `engine`, so none is left to be made
+// where it is first played (one played before the worker gets to it is made there, or
+// waited for if the worker is making it). The set must outlive the engine.
+void MakeClipsAhead(Engine& engine, const ClipSet& clips);
 // Whether the clip is meant to loop.
 bool IsLoopClip(eClip clip);
 

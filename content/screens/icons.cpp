@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/engine.h"
 #include "platform/game_object.h"
 
 namespace tr {
@@ -12,7 +13,10 @@ namespace {
 
 constexpr int kCell = 128;  // pixels of one icon
 constexpr int kColumns = 4;
-constexpr int kRows = (int(Icon::Count) + kColumns - 1) / kColumns;
+// Rows up to a power of two, spare ones clear: the atlas's mip levels are then made on the
+// CPU (mip_chain.h), sparing a software rasteriser the blit shader it compiles for them.
+constexpr int PowerOfTwoAtLeast(int n) { return n <= 1 ? 1 : 2 * PowerOfTwoAtLeast((n + 1) / 2); }
+constexpr int kRows = PowerOfTwoAtLeast((int(Icon::Count) + kColumns - 1) / kColumns);
 
 // Signed distances in cell units: the cell spans -1..1 on both axes, y up; negative inside.
 using Shape = std::function<float(Vec2)>;
@@ -214,34 +218,41 @@ float Draw(Icon icon, Vec2 p) {
     return 1;
 }
 
-std::shared_ptr<Texture> BuildAtlas() {
-    auto atlas = std::make_shared<Texture>(kCell * kColumns, kCell * kRows);
+std::shared_ptr<Texture> MakeAtlas() {
+    constexpr int kWidth = kCell * kColumns;
+    auto atlas = Texture::PaintedLater(kWidth, kCell * kRows, [](std::vector<uint8_t>& px) {
+        // Cells past the last icon stay clear, so nothing bleeds into their neighbours.
+        for (size_t at = 0; at < px.size(); at += 4)
+            px[at] = px[at + 1] = px[at + 2] = 255, px[at + 3] = 0;
+        const float units_per_pixel = 2.0f / kCell;
+        for (int i = 0; i < int(Icon::Count); ++i) {
+            const int cx = (i % kColumns) * kCell, cy = (i / kColumns) * kCell;
+            for (int y = 0; y < kCell; ++y)
+                for (int x = 0; x < kCell; ++x) {
+                    const Vec2 p((x + 0.5f) * units_per_pixel - 1,
+                                 (y + 0.5f) * units_per_pixel - 1);
+                    const float d = Draw(Icon(i), p) / units_per_pixel;  // pixels
+                    const float cover = Clamp(0.5f - d, 0, 1);
+                    const size_t at = (size_t(cy + y) * size_t(kWidth) + size_t(cx + x)) * 4;
+                    px[at] = px[at + 1] = px[at + 2] = 255;
+                    px[at + 3] = uint8_t(std::lround(cover * 255));
+                }
+        }
+    });
     atlas->repeat = false;
-    std::vector<uint8_t>& px = atlas->mutablePixels();
-    // Cells past the last icon stay clear, so nothing bleeds into their neighbours.
-    for (size_t at = 0; at < px.size(); at += 4)
-        px[at] = px[at + 1] = px[at + 2] = 255, px[at + 3] = 0;
-    const float units_per_pixel = 2.0f / kCell;
-    for (int i = 0; i < int(Icon::Count); ++i) {
-        const int cx = (i % kColumns) * kCell, cy = (i / kColumns) * kCell;
-        for (int y = 0; y < kCell; ++y)
-            for (int x = 0; x < kCell; ++x) {
-                const Vec2 p((x + 0.5f) * units_per_pixel - 1, (y + 0.5f) * units_per_pixel - 1);
-                const float d = Draw(Icon(i), p) / units_per_pixel;  // pixels
-                const float cover = Clamp(0.5f - d, 0, 1);
-                const size_t at = (size_t(cy + y) * size_t(atlas->width()) + size_t(cx + x)) * 4;
-                px[at] = px[at + 1] = px[at + 2] = 255;
-                px[at + 3] = uint8_t(std::lround(cover * 255));
-            }
-    }
     return atlas;
 }
 
 }  // namespace
 
 const std::shared_ptr<Texture>& IconAtlas() {
-    static const std::shared_ptr<Texture> atlas = BuildAtlas();
+    static const std::shared_ptr<Texture> atlas = MakeAtlas();
     return atlas;
+}
+
+void PaintIconsAhead(Engine& engine) {
+    std::shared_ptr<Texture> atlas = IconAtlas();
+    engine.StartWorker([atlas](const std::atomic<bool>&) { atlas->Ready(); });
 }
 
 UiImage& IconImage(GameObject& parent, const std::string& name, const UiPlacement& at, Icon icon,

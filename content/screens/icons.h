@@ -10,6 +10,8 @@
 
 namespace tr {
 
+class Engine;
+
 enum class Icon {
     Play,
     Pause,
@@ -37,8 +39,11 @@ enum class Icon {
     Count
 };
 
-// The atlas, drawn on first use.
+// The atlas, drawn where its pixels are first needed.
 const std::shared_ptr<Texture>& IconAtlas();
+// Draws the atlas on a worker of `engine` while the rest of the start goes on (the first
+// frame's upload waits for it if it must).
+void PaintIconsAhead(Engine& engine);
 
 // An image of `icon` tinted `color`, placed like any node.
 UiImage& IconImage(GameObject& parent, const std::string& name, const UiPlacement& at, Icon icon,

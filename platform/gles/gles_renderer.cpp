@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/font.h"
 #include "platform/gles/driver_allocations.h"
+#include "platform/gles/edge_smoothing.h"
 #include "platform/gles/focus_sight.h"
 #include "platform/gles/frame_contents.h"
 #include "platform/gles/gpu_cache.h"
@@ -65,6 +66,7 @@ struct GlesRenderer::Impl {
     gl::OccluderPass occluders;
     gl::ShadowPass shadows;
     gl::SceneTarget sceneTarget;
+    gl::EdgeSmoothing edges;
     gl::FrameContents frame;
     std::shared_ptr<Texture> dot = MakeDotTexture();
     std::shared_ptr<Texture> white = std::make_shared<Texture>(1, 1);
@@ -80,6 +82,7 @@ struct GlesRenderer::Impl {
         const RenderSettings* settings;
         gl::LightParams light;
         bool offscreen = false;     // the 3D picture goes to the scene target, then the screen
+        bool smoothed = false;      // the 3D picture goes through the edge smoothing
         int width = 1, height = 1;  // the 3D picture's pixels
         GLuint atlas = 0, dot = 0;
     };
@@ -188,6 +191,7 @@ void GlesRenderer::Impl::BeginFrame(Scene& scene, FrameState& f, RenderStats& st
     f.settings = &scene.renderSettings();
     textures.SetAnisotropy(f.profile.anisotropy);
     textures.SetDetail(f.profile.textures);
+    meshPass.SetAnisotropicTaps(f.profile.footprintTaps);
     if (stats.frames % 120 == 0) {
         meshes.Sweep();
         textures.Sweep();
@@ -245,6 +249,9 @@ void GlesRenderer::Impl::BeginPicture(FrameState& f, RenderStats& stats) {
     }
     if (f.offscreen) {
         sceneTarget.Bind();
+    } else if (profile.smoothEdges && edges.Begin(screenW, screenH)) {
+        f.smoothed = true;
+        tw = screenW, th = screenH;
     } else {
         tw = screenW, th = screenH;
         glBindFramebuffer(GL_FRAMEBUFFER, screenFbo);
@@ -314,6 +321,7 @@ void GlesRenderer::Impl::ParticlePass(const FrameState& f, const View& v, Render
 
 void GlesRenderer::Impl::EndPicture(const FrameState& f) {
     if (f.offscreen) sceneTarget.Present(screenFbo, screenW, screenH);
+    if (f.smoothed) edges.End(screenFbo);
 }
 
 // The screen layer, at the screen's full resolution.

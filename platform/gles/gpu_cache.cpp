@@ -1,8 +1,12 @@
 #include "platform/gles/gpu_cache.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
+#include <type_traits>
+
+#include "platform/gles/mip_chain.h"
 
 namespace tr::gl {
 namespace {
@@ -28,6 +32,16 @@ constexpr size_t kClusterMinTriangles = 1024;
 constexpr size_t kClusterTriangles = MeshCluster::kMaxTriangles;
 
 constexpr GLenum kTextureMaxAnisotropy = 0x84FE;  // EXT_texture_filter_anisotropic
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    uint8_t color[4];
+};
+static_assert(sizeof(Vertex) == 36 && std::is_standard_layout_v<Vertex>);
+
+uint8_t ColorByte(float c) { return static_cast<uint8_t>(Clamp(c, 0, 1) * 255 + 0.5f); }
 
 }  // namespace
 
@@ -58,32 +72,30 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         glGenBuffers(1, &gpu.ibo);
     }
     const size_t n = mesh.vertices().size();
-    // Separate arrays in one buffer; missing channels are filled so every shader finds them.
-    staging_.clear();
-    Append(staging_, mesh.vertices().data(), n);
-    const size_t normals_at = staging_.size();
-    if (mesh.normals().size() == n) {
-        Append(staging_, mesh.normals().data(), n);
-    } else {
+    // One interleaved record per vertex, the same layout for every mesh: a software
+    // rasteriser compiles its vertex fetch per layout (offsets included), so one layout is
+    // one compile instead of one per mesh. Missing channels are filled so every shader
+    // finds them.
+    const std::vector<Vec3>* normals = &mesh.normals();
+    std::vector<Vec3> made_normals;
+    if (normals->size() != n) {
         Mesh copy;
         copy.SetVertices(mesh.vertices());
         copy.SetTriangles(mesh.triangles());
         copy.RecalculateNormals();
-        Append(staging_, copy.normals().data(), n);
+        made_normals = copy.normals();
+        normals = &made_normals;
     }
-    const size_t uvs_at = staging_.size();
-    if (mesh.uvs().size() == n) {
-        Append(staging_, mesh.uvs().data(), n);
-    } else {
-        staging_.resize(staging_.size() + n * sizeof(Vec2), 0);
-    }
-    const size_t colors_at = staging_.size();
-    staging_.resize(staging_.size() + n * 4, 255);
-    if (mesh.colors().size() == n) {
-        for (size_t i = 0; i < n; ++i)
-            for (int k = 0; k < 4; ++k)
-                staging_[colors_at + i * 4 + k] =
-                    static_cast<uint8_t>(Clamp(mesh.colors()[i][k], 0, 1) * 255 + 0.5f);
+    const bool has_uvs = mesh.uvs().size() == n, has_colors = mesh.colors().size() == n;
+    staging_.resize(n * sizeof(Vertex));
+    for (size_t i = 0; i < n; ++i) {
+        Vertex v;
+        v.position = mesh.vertices()[i];
+        v.normal = (*normals)[i];
+        v.uv = has_uvs ? mesh.uvs()[i] : Vec2(0);
+        for (int k = 0; k < 4; ++k)
+            v.color[k] = has_colors ? ColorByte(mesh.colors()[i][k]) : uint8_t(255);
+        std::memcpy(staging_.data() + i * sizeof(Vertex), &v, sizeof v);
     }
 
     glBindVertexArray(gpu.vao);
@@ -91,14 +103,17 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size()), staging_.data(),
                  GL_STATIC_DRAW);
     const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    constexpr GLsizei kStride = sizeof(Vertex);
     glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, 0, at(0));
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, kStride,
+                          at(offsetof(Vertex, position)));
     glEnableVertexAttribArray(kNormal);
-    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, 0, at(normals_at));
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(kUV);
-    glVertexAttribPointer(kUV, 2, GL_FLOAT, GL_FALSE, 0, at(uvs_at));
+    glVertexAttribPointer(kUV, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, at(colors_at));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                          at(offsetof(Vertex, color)));
     for (GLuint c = 0; c < 4; ++c) {
         glEnableVertexAttribArray(kModel0 + c);
         glVertexAttribDivisor(kModel0 + c, 1);
@@ -200,7 +215,12 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture>& texture) {
         const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        if (texture->mipmaps) {
+            if (CanBuildMipChain(texture->width(), texture->height()))
+                UploadMipChain(texture->pixels(), texture->width(), texture->height());
+            else
+                glGenerateMipmap(GL_TEXTURE_2D);
+        }
     }
     // Filtering follows the quality level without a new upload.
     e.anisotropy = aniso;

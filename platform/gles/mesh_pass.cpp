@@ -17,9 +17,11 @@ MeshPass::~MeshPass() {
     if (white_texture_) glDeleteTextures(1, &white_texture_);
 }
 
-bool MeshPass::BuildProgram(Program& p, bool textured, bool shadows, std::string& error) {
+bool MeshPass::BuildProgram(Program& p, int texturing, bool shadows, std::string& error) {
     std::string defines;
-    if (textured) defines += "#define TEXTURED 1\n";
+    if (texturing != kPlain) defines += "#define TEXTURED 1\n";
+    if (texturing == kAlongFootprint)
+        defines += "#define FOOTPRINT_TAPS " + std::to_string(taps_) + "\n";
     if (shadows) defines += "#define SHADOWS 1\n";
     if (!p.program.Build(shaders::kMeshVertex, shaders::kMeshFragment, defines, error))
         return false;
@@ -46,9 +48,9 @@ bool MeshPass::BuildProgram(Program& p, bool textured, bool shadows, std::string
 }
 
 bool MeshPass::Init(std::string& error) {
-    for (int t = 0; t < 2; ++t)
+    for (int t : {kPlain, kTextured})
         for (int s = 0; s < 2; ++s)
-            if (!BuildProgram(programs_[t][s], t == 1, s == 1, error)) return false;
+            if (!BuildProgram(programs_[t][s], t, s == 1, error)) return false;
     if (!depth_.Build(shaders::kDepthVertex, shaders::kDepthFragment, "", error)) return false;
     depth_view_proj_ = depth_.Uniform("uViewProj");
     glGenBuffers(1, &instance_buffer_);
@@ -206,7 +208,7 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
         const Draw& d = draws_[g.first];
         const size_t n = g.count, i = g.first;
         const Material& m = *d.material;
-        const int t = Textured(m) ? 1 : 0;
+        const int t = TexturingOf(m);
         // This mesh's shadowed runs come first; where they drew, the mesh then fails the
         // depth test (the same triangles at the same depth), so only the rest is shaded.
         bool retest = false;
@@ -215,7 +217,7 @@ int MeshPass::Submit(const ViewParams& view, const LightParams& light, TextureCa
             retest = true;
             if (run.drawn) continue;
             run.drawn = true;
-            Use(Textured(*run.material) ? 1 : 0, 1, *run.material, view, light, textures);
+            Use(TexturingOf(*run.material), 1, *run.material, view, light, textures);
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
             glEnable(GL_CULL_FACE);
@@ -277,9 +279,25 @@ size_t MeshPass::RunInstance(const ShadowRun& run) const {
     return 0;
 }
 
+MeshPass::Texturing MeshPass::TexturingOf(const Material& m) const {
+    if (!Textured(m)) return kPlain;
+    if (taps_ <= 0 || footprint_refused_ || !m.texture->repeat || !m.texture->mipmaps)
+        return kTextured;
+    return kAlongFootprint;
+}
+
 const MeshPass::Program& MeshPass::Use(int t, int s, const Material& m, const ViewParams& view,
                                        const LightParams& light, TextureCache& textures,
                                        float alpha) {
+    if (t == kAlongFootprint && !footprint_built_) {
+        // Only a level that asks for it pays for compiling it.
+        footprint_built_ = true;
+        std::string error;
+        for (int shadowed = 0; shadowed < 2 && !footprint_refused_; ++shadowed)
+            footprint_refused_ =
+                !BuildProgram(programs_[kAlongFootprint][shadowed], t, shadowed == 1, error);
+        if (footprint_refused_) t = kTextured;
+    }
     const Program& p = programs_[t][s];
     p.program.Use();
     if (!prepared_[t][s]) {

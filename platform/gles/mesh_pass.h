@@ -48,6 +48,10 @@ class MeshPass {
     int DrawShadowCasters(const FrameContents& frame, const Mat4& light_view_proj, int map_size,
                           MeshCache& meshes);
 
+    // Repeating textures (the tunnel) sampled `taps` times along each pixel's footprint by
+    // the shader, instead of by the sampler's own anisotropic filter; 0: by the sampler.
+    void SetAnisotropicTaps(int taps) { taps_ = taps; }
+
     size_t instancesDrawn() const { return instances_drawn_; }
     void ResetCounters() {
         instances_drawn_ = 0;
@@ -88,18 +92,23 @@ class MeshPass {
     static void DrawRange(const GpuMesh& mesh, GLsizei first, GLsizei count, size_t instances);
     // Where a run's model matrix sits in the instance buffer: with its mesh's draw.
     size_t RunInstance(const ShadowRun& run) const;
-    // Binds program [textured][shadowed] with the view's and the material's settings, the
+    // How program rows tell textures apart: none, sampled once, sampled along the footprint.
+    enum Texturing { kPlain = 0, kTextured = 1, kAlongFootprint = 2 };
+    Texturing TexturingOf(const Material& m) const;
+    // Binds program [texturing][shadowed] with the view's and the material's settings, the
     // material's alpha times `alpha`.
-    const Program& Use(int textured, int shadowed, const Material& m, const ViewParams& view,
+    const Program& Use(int texturing, int shadowed, const Material& m, const ViewParams& view,
                        const LightParams& light, TextureCache& textures, float alpha = 1);
-    bool BuildProgram(Program& p, bool textured, bool shadows, std::string& error);
+    bool BuildProgram(Program& p, int texturing, bool shadows, std::string& error);
     void Collect(const FrameContents& frame, const ViewParams& view, bool blended,
                  MeshCache& meshes, const LightParams& light);
     int Submit(const ViewParams& view, const LightParams& light, TextureCache& textures,
                bool blended);
     size_t UploadInstances();
 
-    Program programs_[2][2];  // [textured][shadowed]
+    Program programs_[3][2];  // [texturing][shadowed]; the footprint row built when needed
+    bool footprint_built_ = false, footprint_refused_ = false;
+    int taps_ = 0;
     ShaderProgram depth_;
     GLint depth_view_proj_ = -1;
     GLuint instance_buffer_ = 0;
@@ -112,7 +121,7 @@ class MeshPass {
     std::vector<Draw> draws_;
     std::vector<ShadowRun> shadow_runs_;
     ShadowReach reach_;         // the casters drawn into this frame's shadow map
-    bool prepared_[2][2] = {};  // the view's uniforms are set, per program
+    bool prepared_[3][2] = {};  // the view's uniforms are set, per program
     std::vector<Group> groups_;
     std::vector<Mat4> instances_;
     GLuint white_texture_ = 0;

@@ -23,6 +23,13 @@ struct QualityProfile {
     int msaaSamples;    // 0: no multisampling
     float anisotropy;   // for repeating textures (the tunnel); 1 = off
     TextureDetail textures;
+    // > 0: repeating textures sampled this many times along each pixel's footprint by the
+    // shader (each read bilinear, from the nearest mip level), instead of by the sampler's
+    // anisotropic filter.
+    int footprintTaps = 0;
+    // Edges smoothed by a pass over the finished picture (edge_smoothing.h), where nothing
+    // is multisampled.
+    bool smoothEdges = false;
 
     // `software`: the GL is a software rasteriser.
     static QualityProfile For(int level, bool software) {
@@ -34,6 +41,14 @@ struct QualityProfile {
             case 2:
                 return {1.0f, 512, 0, 1.0f, TextureDetail::Full};
             default:
+                // On a software rasteriser 4x multisampling costs several whole frames, and
+                // its sampler's anisotropic filter costs as much again as the frame. There the
+                // shader samples the tunnel along each pixel's footprint instead (3 reads at the
+                // footprint's width, blending no mip levels), nothing is multisampled, and a pass
+                // over the finished picture smooths its edges (its copy alone costs half a High
+                // frame); the shadow map stays High's. Each of those choices is what keeps Ultra
+                // within two and a half High frames there.
+                if (software) return {1.0f, 512, 0, 1.0f, TextureDetail::Full, 3, true};
                 return {1.0f, 2048, 4, 4.0f, TextureDetail::Full};
         }
     }

@@ -85,6 +85,26 @@ uniform sampler2DShadow uShadowMap;
 
 out vec4 fragColor;
 
+#if defined(TEXTURED) && defined(FOOTPRINT_TAPS)
+// Anisotropic sampling done here rather than by the sampler: FOOTPRINT_TAPS samples spread along
+// the pixel's footprint in the texture, each from the mip level of the footprint's width
+// (or of its length over the taps, if longer), averaged.
+vec4 SampleAlongFootprint(vec2 uv) {
+    vec2 size = vec2(textureSize(uTexture, 0));
+    vec2 dx = dFdx(uv), dy = dFdy(uv);
+    float lx = length(dx * size), ly = length(dy * size);
+    vec2 along = lx > ly ? dx : dy;
+    float major = max(lx, ly), minor = min(lx, ly);
+    float lod = log2(max(max(major / float(FOOTPRINT_TAPS), minor), 1e-6));
+    vec4 sum = vec4(0.0);
+    for (int i = 0; i < FOOTPRINT_TAPS; ++i) {
+        float t = (float(i) + 0.5) / float(FOOTPRINT_TAPS) - 0.5;
+        sum += textureLod(uTexture, uv + along * t, lod);
+    }
+    return sum / float(FOOTPRINT_TAPS);
+}
+#endif
+
 void main() {
     vec3 light = vBase.rgb;
 #ifdef SHADOWS
@@ -92,7 +112,11 @@ void main() {
     light += vSun * texture(uShadowMap, vec3(vShadowCoord.xy, min(vShadowCoord.z, 1.0)));
 #endif
 #ifdef TEXTURED
+#ifdef FOOTPRINT_TAPS
+    vec4 tex = SampleAlongFootprint(vUV);
+#else
     vec4 tex = texture(uTexture, vUV);
+#endif
     fragColor = vec4(tex.rgb * light + vAdd, tex.a * vBase.a);
 #else
     fragColor = vec4(light + vAdd, vBase.a);

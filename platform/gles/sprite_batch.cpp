@@ -9,6 +9,9 @@ void Pack(const Vec4& c, uint8_t out[4]) {
     for (int k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>(Clamp(c[k], 0, 1) * 255.0f + 0.5f);
 }
 
+// Pixels from a square solid shape's edges to the rounded edge it is drawn with.
+constexpr float kSquareEdgePast = 1.0e4f;
+
 bool Opaque(const SpriteQuad& q) {
     if (!q.cornerColors) return q.color.w >= 1;
     for (int k = 0; k < 4; ++k)
@@ -72,14 +75,16 @@ void SpriteBatch::Add(const SpriteQuad& q, GLuint texture, SpriteBlend blend) {
     const auto quad = static_cast<uint32_t>(quadCount());
     const bool rounded = q.cornerRadius > 0;
     const SpriteKind kind = q.outlineEdge >= 0 ? SpriteKind::Text
-                            : q.solid
-                                ? (rounded ? SpriteKind::SolidRounded : SpriteKind::SolidPlain)
-                            : rounded ? SpriteKind::Rounded
-                                      : SpriteKind::Plain;
+                            : q.solid          ? SpriteKind::Solid
+                            : rounded          ? SpriteKind::Rounded
+                                               : SpriteKind::Plain;
+    // A solid square-cornered shape is drawn as a rounded one whose edge lies far outside it,
+    // so every pixel it covers keeps its whole alpha.
+    const bool square_solid = kind == SpriteKind::Solid && !rounded;
+    const Vec2 edge_past = square_solid ? Vec2(kSquareEdgePast) : Vec2(0);
     // A solid square-cornered shape at full alpha covers its pixels whole: blending it would
     // read every pixel under it only to weigh it by zero.
-    if (kind == SpriteKind::SolidPlain && blend == SpriteBlend::Alpha && Opaque(q))
-        blend = SpriteBlend::Opaque;
+    if (square_solid && blend == SpriteBlend::Alpha && Opaque(q)) blend = SpriteBlend::Opaque;
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().blend != blend ||
         runs_.back().kind != kind)
         runs_.push_back({texture, blend, kind, quad, 0});
@@ -93,8 +98,8 @@ void SpriteBatch::Add(const SpriteQuad& q, GLuint texture, SpriteBlend blend) {
         Pack(q.cornerColors ? q.cornerColors[k] : q.color, v.color);
         Pack(q.outline, v.outline);
         const Vec2 at = glm::mix(q.shapeMin, q.shapeMax, (sign[k] + 1.0f) * 0.5f);
-        v.shape = Vec4(at * q.halfSize, q.halfSize);
-        v.params = Vec2(q.cornerRadius, q.outlineEdge);
+        v.shape = Vec4(at * q.halfSize, q.halfSize + edge_past);
+        v.params = Vec2(rounded ? q.cornerRadius : 0.0f, q.outlineEdge);
         vertices_.push_back(v);
     }
 }

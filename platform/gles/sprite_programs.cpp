@@ -8,7 +8,6 @@ namespace tr::gl {
 
 bool SpritePrograms::Init(std::string& error) {
     const char* const defines[kSpriteKinds] = {"", "#define ROUNDED 1\n", "#define TEXT 1\n",
-                                               "#define SOLID 1\n",
                                                "#define SOLID 1\n#define ROUNDED 1\n"};
     for (int k = 0; k < kSpriteKinds; ++k) {
         Program& p = programs_[k];

@@ -9,11 +9,13 @@
 
 namespace tr::gl {
 
-// The Solid kinds are screen-layer shapes in their colour alone: no texture read and no fog
-// (the screen layer has none), which a software rasteriser would otherwise pay on every
-// pixel of every panel.
-enum class SpriteKind { Plain = 0, Rounded = 1, Text = 2, SolidPlain = 3, SolidRounded = 4 };
-constexpr int kSpriteKinds = 5;
+// Solid: screen-layer shapes in their colour alone: no texture read and no fog (the screen
+// layer has none), which a software rasteriser would otherwise pay on every pixel of every
+// panel. Square corners and rounded ones share its program (square ones are rounded by
+// nothing), since each program is one more shader a software rasteriser compiles on the
+// first frame, several times what a frame of its few extra operations costs.
+enum class SpriteKind { Plain = 0, Rounded = 1, Text = 2, Solid = 3 };
+constexpr int kSpriteKinds = 4;
 
 class SpritePrograms {
   public:

@@ -11,7 +11,8 @@
 namespace tr::test {
 namespace {
 
-const SoundClip& Get(eClip c) { return *GameClips()[size_t(ClipIndex(c))]; }
+// Made here if no test of the process has needed the clip yet.
+const SoundClip& Get(eClip c) { return GameClips()[size_t(ClipIndex(c))]->Ready(); }
 
 // Zero crossings per second over [from, to) seconds, halved: a rough pitch or brightness.
 float CrossingHz(const SoundClip& c, float from = 0, float to = 1e9f) {

@@ -29,5 +29,12 @@ TEST(IconAtlas, EachIconInksItsCellAndTheSpareCellsStayClear) {
     }
 }
 
+// Sides of powers of two let the renderer make the mip levels itself: for other sizes the
+// driver's own mip making compiles a shader on the first frame.
+TEST(IconAtlas, SidesArePowersOfTwo) {
+    const Texture& atlas = *IconAtlas();
+    for (int side : {atlas.width(), atlas.height()}) EXPECT_EQ(side & (side - 1), 0) << side;
+}
+
 }  // namespace
 }  // namespace tr
