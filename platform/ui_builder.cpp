@@ -1,6 +1,7 @@
 #include "platform/ui_builder.h"
 
 #include "platform/game_object.h"
+#include "platform/ui_landscape.h"
 
 namespace tr::ui {
 namespace {
@@ -107,6 +108,15 @@ UiSlider& Slider(GameObject& parent, const std::string& name, const UiPlacement&
     slider.onValueChanged = std::move(on_change);
     slider.SetValueWithoutNotify(min_value);
     return slider;
+}
+
+void Landscape(GameObject& node, const UiPlacement& at) {
+    UiLandscapePlacement& placement = node.AddComponent<UiLandscapePlacement>();
+    if (const UiRect* rect = node.GetComponent<UiRect>())
+        placement.portrait = UiRectPlace::Of(*rect);
+    UiRect there;
+    PlaceRect(there, at);
+    placement.landscape = UiRectPlace::Of(there);
 }
 
 UiText* ButtonLabel(UiButton& button) {
