@@ -50,11 +50,14 @@ class UiEventSystem : public ComponentOf<UiEventSystem> {
     // Lays the canvas out again now (after a test or a handler changed the screens).
     void Refresh();
 
-  private:
     struct Item {
         UiSelectable* control;  // for this frame only
         ScreenRect rect;
     };
+    // Every visible control and where it lies, in drawing order (for tools that measure them).
+    const std::vector<Item>& shownControls() const { return items_; }
+
+  private:
     struct ScreenSpan {
         UiScreen* screen;   // for this frame only
         size_t begin, end;  // its controls in items_

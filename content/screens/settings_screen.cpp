@@ -14,9 +14,10 @@ namespace {
 
 // On a landscape screen the card stands wide and low at the bottom, under the HUD's lines:
 // the switches a little lower in it, the slider under them moved left, the back button in
-// the bottom right corner. The row has room for a fourth switch at x = 580.
+// the bottom right corner. The row has room for a fourth switch: four stand at x = -435,
+// -145, 145 and 435.
 constexpr float kLandscapeSwitchY = 80;
-constexpr float kLandscapeSliderX = -100, kLandscapeSliderY = -150;
+constexpr float kLandscapeSliderX = -140, kLandscapeSliderY = -150;
 
 // A switch with two symbols, one of which the controller shows.
 UiButton& Switch(GameObject& card, const char* name, float x, Icon on, Icon off,
