@@ -110,10 +110,14 @@ UiSlider& Slider(GameObject& parent, const std::string& name, const UiPlacement&
     return slider;
 }
 
-void Landscape(GameObject& node, const UiPlacement& at) {
+void Landscape(GameObject& node, const UiPlacement& at, float text_size) {
     UiLandscapePlacement& placement = node.AddComponent<UiLandscapePlacement>();
     if (const UiRect* rect = node.GetComponent<UiRect>())
         placement.portrait = UiRectPlace::Of(*rect);
+    if (const UiText* text = node.GetComponent<UiText>(); text && text_size > 0) {
+        placement.portraitTextSize = text->fontSize;
+        placement.landscapeTextSize = text_size;
+    }
     UiRect there;
     PlaceRect(there, at);
     placement.landscape = UiRectPlace::Of(there);

@@ -17,9 +17,12 @@ void UiRectPlace::PutOn(UiRect& rect) const {
 }
 
 void PlaceForShape(GameObject& root, bool landscape) {
-    if (const UiLandscapePlacement* p = root.GetComponent<UiLandscapePlacement>())
+    if (const UiLandscapePlacement* p = root.GetComponent<UiLandscapePlacement>()) {
         if (UiRect* rect = root.GetComponent<UiRect>())
             (landscape ? p->landscape : p->portrait).PutOn(*rect);
+        const float size = landscape ? p->landscapeTextSize : p->portraitTextSize;
+        if (UiText* text = root.GetComponent<UiText>(); text && size > 0) text->fontSize = size;
+    }
     for (const auto& child : root.transform().children()) PlaceForShape(*child, landscape);
 }
 

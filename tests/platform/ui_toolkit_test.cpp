@@ -301,7 +301,8 @@ TEST_F(UiToolkitTest, FitKeepsThePortraitLayoutWholeInALandscapeWindow) {
 }
 
 // A landscape reference of its own: a short screen is not drawn at a portrait phone's scale,
-// and a node with a landscape placement stands there while the screen is wider than tall.
+// and a node with a landscape placement stands there (a label at its landscape size) while
+// the screen is wider than tall.
 TEST_F(UiToolkitTest, ALandscapeScreenLaysOutOnItsOwnReferenceAndPlacements) {
     canvas->scaleMode = UiScaleMode::Fit;
     canvas->landscapeReferenceSize = Vec2(1920, 1280);
@@ -324,13 +325,16 @@ TEST_F(UiToolkitTest, ALandscapeScreenLaysOutOnItsOwnReferenceAndPlacements) {
     UiButton& play = AddButton(menu, "Play", Vec2(540, 300), Vec2(400, 200));
     ui::Landscape(play.gameObject(),
                   {.anchor = {1, 0}, .position = {-100, 100}, .size = {300, 300}});
+    UiText& words = ui::Label(menu, "Words", {}, "Play", {.fontSize = 60});
+    ui::Landscape(words.gameObject(), {}, 50);
     const struct {
         Screen screen;
         Vec2 min, max;  // pixels
+        float text;
     } turns[] = {
-        {{1080, 1920, 1}, {340, 200}, {740, 400}},    // as built
-        {{2048, 1280, 1}, {1648, 100}, {1948, 400}},  // the corner placement, at scale 1
-        {{1080, 1920, 1}, {340, 200}, {740, 400}},    // and back
+        {{1080, 1920, 1}, {340, 200}, {740, 400}, 60},    // as built
+        {{2048, 1280, 1}, {1648, 100}, {1948, 400}, 50},  // the corner placement, at scale 1
+        {{1080, 1920, 1}, {340, 200}, {740, 400}, 60},    // and back
     };
     for (const auto& t : turns) {
         engine.screen() = t.screen;
@@ -338,6 +342,7 @@ TEST_F(UiToolkitTest, ALandscapeScreenLaysOutOnItsOwnReferenceAndPlacements) {
         const ScreenRect r = UiLayout::Resolve(*play.gameObject().GetComponent<UiRect>(), t.screen);
         EXPECT_EQ(r.min, t.min) << t.screen.width;
         EXPECT_EQ(r.max, t.max) << t.screen.width;
+        EXPECT_EQ(words.fontSize, t.text) << t.screen.width;
     }
 }
 
