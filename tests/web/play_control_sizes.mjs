@@ -1,5 +1,6 @@
 // Every control a player can hit is at least 44 CSS pixels both ways, and every text at least
-// 12 CSS pixels high, on a phone held upright (390 x 844) and on its side (844 x 390): the
+// 12 CSS pixels high, on a phone held upright (390 x 844) and on its side (844 x 390), and in
+// a laptop's browser window (1280 x 800): the
 // main menu, the level select, the settings, the skin shop, a level's HUD, the pause panel
 // and the round-over card, each reached by tapping the game's own buttons where the page
 // says they are (window.tunnelRunner.state().controls). Every control also lies whole on the
@@ -13,7 +14,7 @@ import { check, chromiumPath, finish, flags, serve, state, waitFor } from './bro
 
 const root = path.resolve(process.argv[2] || '../../build-web');
 const pictures = process.argv[3] ? path.resolve(process.argv[3]) : null;
-const kSizes = [{ width: 390, height: 844 }, { width: 844, height: 390 }];
+const kSizes = [{ width: 390, height: 844 }, { width: 844, height: 390 }, { width: 1280, height: 800 }];
 const kControl = 44, kText = 12;  // CSS pixels
 
 // The sizes of what the screen shows now, against the floors.
@@ -99,4 +100,4 @@ try {
   await browser.close();
   server.close();
 }
-finish('every control and text is big enough at both phone sizes');
+finish('every control and text is big enough at both phone sizes and in a browser window');
