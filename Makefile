@@ -80,10 +80,11 @@ web: web-setup
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
 		-DTUNNEL_TESTS=OFF -DTUNNEL_BENCH=OFF >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS) --target tunnel-runner-web
-	@echo "The page: build-web/index.html (make serve-web, then open http://localhost:$(or $(PORT),8080)/)"
+	@echo "The page: build-web/index.html (make serve-web, then open http://127.0.0.1:$(or $(PORT),8080)/)"
 
+# Precompressed files go gzipped to a browser that takes gzip; this machine only (127.0.0.1).
 serve-web: web
-	@cd build-web && python3 -m http.server $(or $(PORT),8080) --bind 127.0.0.1
+	@node scripts/web_server.mjs build-web $(or $(PORT),8080)
 
 test-web: web
 	@PICTURES=$(PICTURES) ./scripts/test-web build-web

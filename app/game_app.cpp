@@ -194,6 +194,11 @@ void GameApp::Quit() {
     engine_->store().WritePending();  // what a locked file or a full disk kept back
 }
 
+void GameApp::Interrupt() {
+    SaveProgress();
+    if (Archon::Exists()) Archon::Instance().UIController().PauseForInterruption();
+}
+
 void GameApp::SaveProgress() {
     if (!engine_ || !Archon::Exists()) return;
     GameManager& manager = Archon::Instance().GameManager();

@@ -41,6 +41,9 @@ class GameApp {
     // Saves the progress if it changed since the last save (a web page going hidden may
     // never come back).
     void SaveProgress();
+    // The game was interrupted (its page hidden, its window minimised, its picture lost):
+    // saves the progress and stops a run in play at the pause panel, as a phone game does.
+    void Interrupt();
     // Runs the headless loop: --frames frames (default kDefaultHeadlessFrames) of --dt,
     // rendered offscreen; --screenshot writes the last one. Exit code: 0, or 1 when the
     // screenshot cannot be written.

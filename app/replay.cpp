@@ -14,7 +14,10 @@
 namespace tr {
 namespace {
 
-constexpr const char* kMagic = "tunnel-runner replay 1";
+// Revision 2 counts touch movement in the reference screen's pixels (screen.h); a revision 1
+// file was recorded when the runner counted it in the screen's own, and plays back so.
+constexpr const char* kMagic = "tunnel-runner replay 2";
+constexpr const char* kMagicOwnPixels = "tunnel-runner replay 1";
 constexpr long kMaxFrames = 100'000'000;  // about 19 days at 60 frames a second
 constexpr size_t kMaxTouches = 10;
 constexpr size_t kMaxLine = 400;  // the longest line written is under 100 characters
@@ -358,8 +361,12 @@ std::optional<Replay> ReadReplay(std::istream& in, const std::string& path, std:
         if (too_long) return fail("line too long");
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line_no == 1) {
-            if (line != kMagic)
+            if (line == kMagicOwnPixels) {
+                replay.touchInOwnPixels = true;
+                state.screen.touchInOwnPixels = pending.screen.touchInOwnPixels = true;
+            } else if (line != kMagic) {
                 return fail("not a replay (expected '" + std::string(kMagic) + "')");
+            }
             continue;
         }
         const std::vector<std::string> w = Words(line);
@@ -475,7 +482,9 @@ std::optional<Replay> ReadReplay(std::istream& in, const std::string& path, std:
             if (w.size() != 5 || !ReadWhole(w[2], 1, 16384, width) ||
                 !ReadWhole(w[3], 1, 16384, height) || !ReadNumber(w[4], 16, v[0]) || v[0] < 0.1f)
                 return fail("expected 'screen W H DPI': 1 to 16384 pixels a side, DPI 0.1 to 16");
-            f.screen = {static_cast<int>(width), static_cast<int>(height), v[0]};
+            f.screen.width = static_cast<int>(width);
+            f.screen.height = static_cast<int>(height);
+            f.screen.dpiScale = v[0];
         } else if (what == "touch") {
             long id = 0;
             const int phase = w.size() == 8 ? IndexOf(w[3], kPhaseNames) : -1;

@@ -3,7 +3,9 @@
 //
 // The file is plain text, one item a line; '#' starts a comment line:
 //
-//   tunnel-runner replay 1        the format and its revision
+//   tunnel-runner replay 2        the format and its revision (revision 1 files, from
+//                                 before touch movement counted in the pixels of the
+//                                 reference screen, play back with their own screen's pixels)
 //   version 0.1.0                 the program that recorded it
 //   level 11                      the level as shown (1 is the first), or 'menu'
 //   dt 0.016666668                the frame time in seconds
@@ -81,6 +83,7 @@ struct Replay {
     std::string version;
     std::optional<int> level;  // as shown; none: the run starts at the menu
     float dt = 1.0f / 60.0f;
+    bool touchInOwnPixels = false;  // a revision 1 file (screen.h): every frame's screen says so
     SavedGame saved;
     long length = 0;              // frames played
     std::vector<Change> changes;  // the frames with lines, in order
@@ -92,6 +95,7 @@ class ReplayCursor {
   public:
     explicit ReplayCursor(const Replay& replay) : replay_(replay) {
         current_.dt = replay.dt;
+        current_.screen.touchInOwnPixels = replay.touchInOwnPixels;
         current_.recorded = true;
     }
     // The input of the next frame.

@@ -134,6 +134,7 @@ int GameApp::RunWindowed() {
         engine_->input().BeginFrame();
         const FrontEndRequests req = front_end.PumpEvents();
         if (req.fullscreen) front_end.ToggleFullscreen();
+        if (req.hidden) Interrupt();  // a run does not go on out of sight
         const bool asked = req.quit || Stopping();
         quit = asked;
         if (!quit) {

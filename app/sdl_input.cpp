@@ -167,6 +167,9 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, FrontEndRequests& req) {
                 pointers_.Clear();
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 req.resized = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                       e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                req.hidden = true;
             }
             break;
         case SDL_KEYDOWN:

@@ -26,6 +26,7 @@ struct FrontEndRequests {
     bool fullscreen = false;  // F11: toggle
     bool screenshot = false;  // F12
     bool resized = false;     // the window's size changed
+    bool hidden = false;      // the window was minimised or hidden: the player cannot see it
 };
 
 class SdlInput {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace tr {
 namespace {
@@ -72,6 +73,8 @@ bool WebFrontEnd::Open(std::string& error) {
     emscripten_set_resize_callback(window, this, EM_FALSE, &OnResize);
     emscripten_set_blur_callback(window, this, EM_FALSE, &OnBlur);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, &OnVisibility);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, &OnContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, &OnContextRestored);
     return true;
 }
 
@@ -84,7 +87,7 @@ void WebFrontEnd::UpdateGeometry() {
     const int h = std::max(1, int(std::lround(css_h * dpi)));
     emscripten_set_canvas_element_size(kCanvas, w, h);
     input_.SetGeometry(w, h, float(dpi));
-    renderer_->SetScreen(w, h, 0);
+    if (renderer_) renderer_->SetScreen(w, h, 0);
     Screen& screen = engine_.screen();
     screen.width = w;
     screen.height = h;
@@ -137,6 +140,37 @@ EM_BOOL WebFrontEnd::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e,
     if (e->hidden) me->input_.LoseFocus(me->engine_.input());
     if (me->on_hidden_) me->on_hidden_(e->hidden);
     return EM_FALSE;
+}
+
+}  // namespace tr
+
+namespace tr {
+
+EM_BOOL WebFrontEnd::OnContextLost(int, const void*, void* self) {
+    auto* me = static_cast<WebFrontEnd*>(self);
+    if (me->picture_lost_ || !me->renderer_) return EM_TRUE;
+    Log::Warning("the WebGL context was lost: waiting for the browser to give it back");
+    me->picture_lost_ = true;
+    me->engine_.SetRenderer(nullptr);
+    me->renderer_->LoseContext();
+    if (me->on_picture_lost_) me->on_picture_lost_();
+    return EM_TRUE;  // prevents the default, which is never to restore it
+}
+
+EM_BOOL WebFrontEnd::OnContextRestored(int, const void*, void* self) {
+    auto* me = static_cast<WebFrontEnd*>(self);
+    if (!me->picture_lost_ || !me->renderer_) return EM_TRUE;
+    emscripten_webgl_make_context_current(me->context_);
+    std::string error;
+    if (!me->renderer_->RestoreContext(error)) {
+        Log::Error("the WebGL context came back, but the renderer cannot start on it: " + error);
+        return EM_TRUE;
+    }
+    me->picture_lost_ = false;
+    me->UpdateGeometry();
+    me->engine_.SetRenderer(me->renderer_.get());
+    Log::Info("the WebGL context is back: the picture is drawn again");
+    return EM_TRUE;
 }
 
 }  // namespace tr

@@ -4,6 +4,11 @@
 // canvas kept at the page's size in device pixels. The browser shows each frame when the
 // frame callback returns.
 //
+// A lost WebGL context (the browser may drop it under memory pressure or a GPU reset) is
+// waited out: the engine draws nothing meanwhile, the caller is told (OnPictureLost(), so a
+// run pauses), and when the browser restores it every GPU resource is built again from what
+// the game holds.
+//
 // Audio: browsers start audio suspended until the player touches the page, so every touch,
 // click and key resumes it; a hidden page suspends it (the loop itself is paused by the
 // caller, see OnHiddenChanged()).
@@ -38,6 +43,9 @@ class WebFrontEnd {
     // Called when the page is hidden (true) or shown again (false). The browser stops
     // drawing a hidden page at once, so this cannot wait for a frame.
     void OnHiddenChanged(std::function<void(bool)> call) { on_hidden_ = std::move(call); }
+    // Called when the WebGL context is lost (nothing shows until it is restored).
+    void OnPictureLost(std::function<void()> call) { on_picture_lost_ = std::move(call); }
+    bool pictureLost() const { return picture_lost_; }
 
   private:
     void UpdateGeometry();
@@ -47,6 +55,8 @@ class WebFrontEnd {
     static EM_BOOL OnResize(int type, const EmscriptenUiEvent* e, void* self);
     static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* e, void* self);
     static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
+    static EM_BOOL OnContextLost(int type, const void* reserved, void* self);
+    static EM_BOOL OnContextRestored(int type, const void* reserved, void* self);
 
     Engine& engine_;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
@@ -54,6 +64,8 @@ class WebFrontEnd {
     WebInput input_;
     bool resized_ = true;
     std::function<void(bool)> on_hidden_;
+    std::function<void()> on_picture_lost_;
+    bool picture_lost_ = false;
 };
 
 }  // namespace tr

@@ -3,11 +3,22 @@
 // The page reads the game's state through tunnel_runner_state() (window.tunnelRunner.state()
 // in index.html): a JSON object with the frames run and the game's own milliseconds in a
 // frame (the browser's drawing not counted), the level shown to the player, the runner's track
-// distance, its angle, the run's rings, the saved balance and best level, and the screen up;
-// and what a player can hit and read there: every visible control's rectangle and every
-// visible text's height (its font size), in CSS pixels from the canvas's top left.
+// distance, its angle, the run's rings, the saved balance and best level, the screen up (the
+// pause panel is "paused"), the message panel's text while it is up (null otherwise), whether
+// the game stands still (`paused`: its time scale is 0), whether the WebGL context is lost,
+// and the drawable's size with its touch scale (pixels of the reference screen in one pixel
+// of touch movement); and what a player can hit and read there: every visible control's
+// rectangle and every visible text's height (its font size), in CSS pixels from the canvas's
+// top left.
+//
+// For tests and tools, as --dt does on the command line: tunnel_runner_fixed_frame_time(seconds)
+// plays every frame as that long, whatever the display's pace (0 goes back to it), and
+// tunnel_runner_step(frames) runs that many more frames and then holds the game (0 holds it
+// now, -1 lets it run freely again), so that a test's touch events land in the frames it means
+// however fast the page draws.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -20,6 +31,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/ui_event_system.h"
+#include "platform/ui_layer.h"
 #include "platform/ui_widgets.h"
 #include "runner/player_controller.h"
 #include "track/level.h"
@@ -50,10 +62,13 @@ WebFrontEnd* g_front_end = nullptr;
 double g_last_ms = 0;
 long g_frames = 0;
 double g_work_ms = 0;  // the game's own time in a frame, smoothed over about 30 frames
+float g_fixed_dt = 0;  // seconds; 0: the time between the browser's frames
+long g_frames_to_run = -1;  // before the game holds; -1: it runs freely
 
 void RunFrame() {
     const double now = emscripten_get_now();
-    const float dt = g_frames == 0 ? 1.0f / 60.0f : float((now - g_last_ms) / 1000.0);
+    float dt = g_frames == 0 ? 1.0f / 60.0f : float((now - g_last_ms) / 1000.0);
+    if (g_fixed_dt > 0) dt = g_fixed_dt;
     g_last_ms = now;
     g_front_end->BeginFrame();
     g_app->Frame(dt);
@@ -62,11 +77,13 @@ void RunFrame() {
     g_app->engine().time().frameBusy = float(work / 1000.0);  // Auto quality's headroom
     g_work_ms = g_frames == 0 ? work : g_work_ms + (work - g_work_ms) / 30.0;
     if (++g_frames == 1) SignalFirstFrame();
+    if (g_frames_to_run > 0 && --g_frames_to_run == 0) emscripten_pause_main_loop();
 }
 
 void HiddenChanged(bool hidden) {
     if (hidden) {
-        g_app->SaveProgress();
+        // Shown again, the player finds the run at the pause panel, as after a phone call.
+        g_app->Interrupt();
         emscripten_pause_main_loop();
     } else {
         g_last_ms = emscripten_get_now();  // the hidden time is not game time
@@ -76,9 +93,13 @@ void HiddenChanged(bool hidden) {
 
 const char* ScreenName(UIController& ui) {
     const std::pair<const Ref<GameObject>*, const char*> kScreens[] = {
-        {&ui.SettingsPanel, "settings"}, {&ui.SkinsPanel, "skins"},
-        {&ui.RoundOver, "round_over"},   {&ui.LevelSelect, "level_select"},
-        {&ui.MainMenu, "main_menu"},     {&ui.Stats, "hud"},
+        {&ui.SettingsPanel, "settings"},
+        {&ui.SkinsPanel, "skins"},
+        {&ui.PausedPanel, "paused"},
+        {&ui.RoundOver, "round_over"},
+        {&ui.LevelSelect, "level_select"},
+        {&ui.MainMenu, "main_menu"},
+        {&ui.Stats, "hud"},
     };
     for (const auto& [screen, name] : kScreens)
         if (screen->get() && (*screen)->activeInHierarchy()) return name;
@@ -132,9 +153,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tunnel_runner_state() {
                  {"playing", manager.GameStarted},
                  {"balance", manager.Rings()},
                  {"bestLevel", tr::ShownLevel(manager.BestRound)},
-                 {"screen", tr::ScreenName(ui)}};
+                 {"screen", tr::ScreenName(ui)},
+                 {"message", ui.MessagePanel.get() && ui.MessagePanel->activeSelf()
+                                 ? nlohmann::json(ui.MessageText->text)
+                                 : nlohmann::json()}};
+        tr::Engine& engine = tr::g_app->engine();
+        const tr::Screen& screen = engine.screen();
+        state["paused"] = engine.time().timeScale == 0;
+        state["pictureLost"] = tr::g_front_end->pictureLost();
+        state["drawable"] = {{"width", screen.width},
+                             {"height", screen.height},
+                             {"touchScale", screen.TouchScale()}};
         if (tr::Audio::Exists()) state["soundOn"] = tr::Audio::Instance().SoundOn();
-        tr::AddControls(ui, tr::g_app->engine().screen(), state);
+        tr::AddControls(ui, screen, state);
         if (tr::PlayerController* player = manager.PlayerController.get()) {
             state["distance"] = player->Distance;
             state["angle"] = player->GetRotation();
@@ -144,6 +175,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tunnel_runner_state() {
     }
     text = state.dump();
     return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tunnel_runner_fixed_frame_time(float seconds) {
+    tr::g_fixed_dt = seconds > 0 ? std::min(seconds, tr::Time::kMaxFrame) : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tunnel_runner_step(int frames) {
+    tr::g_frames_to_run = frames < 0 ? -1 : frames;
+    if (frames == 0)
+        emscripten_pause_main_loop();
+    else
+        emscripten_resume_main_loop();
 }
 
 int main() {
@@ -158,6 +201,7 @@ int main() {
     std::string error;
     if (!front_end.Open(error)) Log::Error("no pictures: " + error);
     front_end.OnHiddenChanged(&HiddenChanged);
+    front_end.OnPictureLost([] { g_app->Interrupt(); });
     g_app = &app;
     g_front_end = &front_end;
     app.engine().input().BeginFrame();

@@ -3,7 +3,8 @@
 //
 // The front end (or a test) feeds it: BeginFrame() at the start of each frame forgets the
 // presses and the touch list of the previous frame, then key events and the frame's touches
-// arrive. Touch movement is in pixels since the last frame, x to the right, y upwards.
+// arrive. Touch movement is in pixels since the last frame, x to the right, y upwards (the game
+// measures a swipe in the reference screen's pixels: Screen::TouchScale()).
 // On desktops a left-button mouse drag is fed as the first touch.
 //
 // Gamepad. Every connected pad feeds one shared state (buttons held and pressed, axes in

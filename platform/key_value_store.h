@@ -16,6 +16,7 @@ enum class StoreAccess {
                   // writes stay in memory
     ReadOnly,     // the saved game can be read but not written: writes stay in memory
     MemoryOnly,   // no saved game could be opened: everything is in memory
+    Refused,      // the browser's storage is off or full: writes stay in memory
 };
 
 class KeyValueStore {
@@ -30,6 +31,9 @@ class KeyValueStore {
     // tries again at its next write by itself; this is the last chance, at the quit.
     virtual void WritePending() {}
     virtual StoreAccess access() const { return StoreAccess::Saving; }
+    // Where a saved game that could not be read (whole or in part) was kept before the store
+    // started afresh without it; empty when nothing was.
+    virtual std::string damagedCopy() const { return {}; }
 };
 
 // Groups the writes of its lifetime into one batch.

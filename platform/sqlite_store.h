@@ -55,6 +55,7 @@ class SqliteStore : public KeyValueStore {
     const std::string& path() const { return path_; }
     // Where a damaged or foreign file was moved, or empty.
     const std::string& movedAside() const { return moved_aside_; }
+    std::string damagedCopy() const override { return moved_aside_; }
     // Writes that failed and wait for the next chance.
     bool hasPending() const { return !pending_.empty(); }
 

@@ -108,6 +108,10 @@ bool UiEventSystem::HandlePointers(const Input& input) {
             navigating_ = false;
             presses_.push_back({t.fingerId, Ref<UiSelectable>(hit), t.position, false, true});
             if (hit->Draggable()) hit->Drag(t.position, FindItem(hit)->rect);
+            if (hit->actsOnPress) {
+                hit->Activate();
+                return true;
+            }
             continue;
         }
         if (it == presses_.end()) continue;
@@ -125,7 +129,8 @@ bool UiEventSystem::HandlePointers(const Input& input) {
             it->swiped = true;
         }
         if (t.phase == TouchPhase::Ended) {
-            const bool click = !it->swiped && it->inside && !control->Draggable();
+            const bool click =
+                !it->swiped && it->inside && !control->Draggable() && !control->actsOnPress;
             presses_.erase(it);
             control->SetState(control->isFocused(), false);
             if (click && control->interactable) {

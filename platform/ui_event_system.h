@@ -8,6 +8,7 @@
 //     on a control presses the topmost control under it; controls under a modal screen
 //     (ui_screen.h) are out of reach. Released on the same control it clicks; a press that
 //     travels more than `swipeThreshold` canvas units first is a swipe and never clicks.
+//     A control that acts on press (`actsOnPress`) acts as the touch begins instead, once.
 //     A slider follows its press instead. A non-interactable control on top takes the
 //     press and does nothing.
 //  2. Keys and pad, for the topmost visible screen only: its own bindings first; then Esc

@@ -23,6 +23,8 @@ struct UiLook {
 class UiSelectable : public Component {
   public:
     bool interactable = true;
+    // A game action (a jump): the control acts as the finger lands, not when it lifts.
+    bool actsOnPress = false;
     Ref<UiImage> target;  // null: the UiImage on the control's own object
     UiLook normalLook{};
     UiLook focusedLook{{1.2f, 1.2f, 1.2f, 1}, 1.06f};

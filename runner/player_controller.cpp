@@ -54,7 +54,9 @@ bool PlayerController::RunStep(TunnelGenerator& track, float base_radius, float 
             if (touch.phase != TouchPhase::Moved) {
                 JumpPhase2 = false;
             } else {
-                const float dx = touch.deltaPosition.x, dy = touch.deltaPosition.y;
+                // In reference pixels: the same physical swipe on every screen.
+                const Vec2 d = touch.deltaPosition * this->engine().screen().TouchScale();
+                const float dx = d.x, dy = d.y;
                 if (dx != 0) RotationSpeed = dx * MaxRotationSpeed / 25.0f;
                 // One continuous upward swipe jumps (or dashes) once.
                 if (dy > 40 && dy > std::fabs(dx) && !JumpPhase2) {

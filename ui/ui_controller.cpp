@@ -18,13 +18,16 @@ namespace tr {
 namespace {
 
 // The tutorial hints of the first level: hint 1 for 3 s, then hint 2 for 5 s, in game time
-// (so the hints stay while the game is paused).
+// (so the hints stay while the game is paused). A task whose run was followed by another
+// (the level played again within those 8 s) stops and leaves the hints to the new one.
 class TutorialTask : public Coroutine {
   public:
-    TutorialTask(Ref<GameObject> first, Ref<GameObject> second)
-        : first_(std::move(first)), second_(std::move(second)) {}
+    // `latest` lives in the task's owner, which outlives it.
+    TutorialTask(Ref<GameObject> first, Ref<GameObject> second, const int& latest)
+        : first_(std::move(first)), second_(std::move(second)), latest_(latest), mine_(latest) {}
 
     bool MoveNext() override {
+        if (latest_ != mine_) return false;
         switch (step_++) {
             case 0:
                 SetActive(first_, true);
@@ -47,6 +50,8 @@ class TutorialTask : public Coroutine {
         if (GameObject* o = obj.get()) o->SetActive(on);
     }
     Ref<GameObject> first_, second_;
+    const int& latest_;
+    const int mine_;
     WaitForSeconds wait_;
     int step_ = 0;
 };
@@ -91,12 +96,30 @@ void UIController::Start() {
     SetText(Tut2Text, Strings::Get("M_INST2"));
     SetText(Tut3Text, Strings::Get("M_INST3"));
     if (Archon::Exists()) LoadSteadyCamera();
-    // A second game on the same saved game plays without saving: the player is told so.
-    if (engine().store().access() == StoreAccess::AnotherGame)
-        ShowMessage(Strings::Get("NOTICE_OTHER_COPY"));
+    TellAboutSaving();
+}
+
+void UIController::TellAboutSaving() {
+    const KeyValueStore& store = engine().store();
+    if (!told_reset_ && !store.damagedCopy().empty()) {
+        told_reset_ = true;
+        notices_.push_back("NOTICE_SAVE_RESET");
+    }
+    // Read-only and memory-only saved games of the desktop stay silent, as before.
+    const StoreAccess access = store.access();
+    if (!told_access_ && (access == StoreAccess::AnotherGame || access == StoreAccess::Refused)) {
+        told_access_ = true;
+        notices_.push_back(access == StoreAccess::AnotherGame ? "NOTICE_OTHER_COPY"
+                                                              : "NOTICE_NO_SAVING");
+    }
+    if (!notices_.empty() && !Visible(MessagePanel)) {
+        ShowMessage(Strings::Get(notices_.front()));
+        notices_.erase(notices_.begin());
+    }
 }
 
 void UIController::Update() {
+    TellAboutSaving();
     // The round-over screen takes input from the frame after the one it came up in.
     if (!round_over_input_ && engine().time().frameCount > round_over_frame_)
         SetRoundOverInput(true);
@@ -130,7 +153,9 @@ GameManager& UIController::Game() const {
 }
 
 void UIController::ShowTutorials() {
-    engine().StartCoroutine(*this, std::make_unique<TutorialTask>(Tut1, Tut2));
+    ++hints_serial_;
+    Show(Tut2, false);  // hint 1 comes first, whatever an earlier run had up
+    engine().StartCoroutine(*this, std::make_unique<TutorialTask>(Tut1, Tut2, hints_serial_));
 }
 
 void UIController::ShowMainMenu(bool show) {

@@ -124,6 +124,9 @@ class UIController : public ComponentOf<UIController> {
     // frame rate); any other value is a fixed level and turns Auto off.
     static constexpr float kAutoQualityPosition = -1;
     void PausePressed();
+    // The game was interrupted (its page hidden, its window minimised, its picture lost): a run
+    // in play stops at the pause panel, as after the pause button. Anything else stays as it is.
+    void PauseForInterruption();
     // The pause panel: leave the run (a loss) for the same level again, or for the main menu.
     void RestartFromPausePressed();
     void HomeFromPausePressed();
@@ -202,6 +205,10 @@ class UIController : public ComponentOf<UIController> {
     // The buy button's look for the price shown, the worn mark, and no stale message.
     void RefreshShopMarks();
     PlayerController& Runner() const;
+    // What the player must know of the saved game, each said once in the message panel, one
+    // after the other: another game holds it, it was damaged and reset, or the browser does
+    // not keep it. The store can refuse at any write, so this is asked every frame.
+    void TellAboutSaving();
     // The game flow this screen set serves: the application object's game manager.
     GameManager& Game() const;
 
@@ -222,9 +229,12 @@ class UIController : public ComponentOf<UIController> {
     bool round_over_input_ = true;
     bool restart_key_ = false;  // Space was pressed on the round-over screen this frame
     uint64_t hud_serial_ = 0;   // the runner's last step the HUD shows
+    int hints_serial_ = 0;      // the first level's hints shown last: an older task stops
     // What the HUD labels show now, so that unchanged values are not formatted again.
     int shown_rings_ = -1, shown_metres_ = -1;
     int64_t shown_level_ = -1;
+    bool told_access_ = false, told_reset_ = false;
+    std::vector<const char*> notices_;  // string ids waiting for the message panel
 };
 
 }  // namespace tr

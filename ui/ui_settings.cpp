@@ -1,8 +1,9 @@
-// The settings panel (sound, music, the steady camera, quality), the pause button and the HUD's
-// jump button. The game stands still while the settings are open: the time scale is 0 until
-// they close. The steady camera is our own switch: off until the player turns it on, kept under
-// its own key (read when the screens start, written at every toggle, as the sound switch is)
-// and told to the runner, which turns its camera's offset with its angle while it is on.
+// The settings panel (sound, music, the steady camera, quality), the pause button (and the pause
+// after an interruption) and the HUD's jump button. The game stands still while the settings
+// are open: the time scale is 0 until they close. The steady camera is our own switch: off
+// until the player turns it on, kept under its own key (read when the screens start, written
+// at every toggle, as the sound switch is) and told to the runner, which turns its camera's
+// offset with its angle while it is on.
 #include <cmath>
 
 #include "audio/audio.h"
@@ -99,6 +100,11 @@ void UIController::ChangedQualitySettings() {
 void UIController::PausePressed() {
     Click();
     SetTimeScale(engine().time().timeScale < 1 ? 1.0f : 0.0f);
+}
+
+void UIController::PauseForInterruption() {
+    if (!Game().GameStarted || !Visible(Stats) || engine().time().timeScale == 0) return;
+    SetTimeScale(0);
 }
 
 void UIController::Spin180Pressed() {

@@ -81,6 +81,8 @@ void BuildHud(GameObject& ui, UIController& c) {
     UiButton& pause = screens::IconButton(
         hud, "Pause", {.anchor = {0, 1}, .position = {40, -40}, .size = {160, 160}}, Icon::Pause,
         [&c] { c.PausePressed(); });
+    // Game actions act as the finger lands: a run does not go on under a held finger.
+    pause.actsOnPress = true;
     // All but the pause button serve only while running: the controller puts them away
     // while the runner rises in front of the bonus bricks.
     GameObject& readout = ui::StretchedNode(hud, "RunParts");
@@ -121,6 +123,7 @@ void BuildHud(GameObject& ui, UIController& c) {
     UiButton& jump = screens::IconButton(
         readout, "Jump", {.anchor = {1, 0}, .position = {-60, 90}, .size = {250, 250}}, Icon::Jump,
         [&c] { c.Spin180Pressed(); });
+    jump.actsOnPress = true;
 
     GameObject& tut1 = Hint(hud, "Tut1", 150);
     c.Tut1Text = Ref<UiText>(&HintLine(tut1, "Tut1Text", 0));

@@ -112,6 +112,7 @@ bool GlesRenderer::Init(std::string& error) {
     gl::DriverAllocations driver;
     impl_ = std::make_unique<Impl>();
     Impl& m = *impl_;
+    m.screenW = screen_.width, m.screenH = screen_.height, m.screenFbo = screen_.framebuffer;
     if (!m.meshPass.Init(error)) return false;
     if (!m.sky.Init(error)) return false;
     if (!m.occluders.Init(error)) return false;
@@ -139,9 +140,21 @@ bool GlesRenderer::Init(std::string& error) {
 }
 
 void GlesRenderer::SetScreen(int width, int height, unsigned framebuffer) {
-    impl_->screenW = std::max(1, width);
-    impl_->screenH = std::max(1, height);
-    impl_->screenFbo = framebuffer;
+    screen_ = {std::max(1, width), std::max(1, height), framebuffer};
+    if (!impl_) return;
+    impl_->screenW = screen_.width;
+    impl_->screenH = screen_.height;
+    impl_->screenFbo = screen_.framebuffer;
+}
+
+void GlesRenderer::LoseContext() {
+    gl::DriverAllocations driver;
+    impl_.reset();
+}
+
+bool GlesRenderer::RestoreContext(std::string& error) {
+    LoseContext();  // what is left from before goes first, on either context
+    return Init(error);
 }
 
 // The frame's passes, in order: the shadow map, then for each camera (by depth) its
@@ -149,6 +162,7 @@ void GlesRenderer::SetScreen(int width, int height, unsigned framebuffer) {
 // which is laid out first, since a translucent backdrop over the whole screen is folded
 // into the picture's shading instead of being blended over it.
 void GlesRenderer::Render(Scene& scene) {
+    if (!impl_) return;  // the context is lost
     gl::DriverAllocations driver;
     Impl& m = *impl_;
     Impl::FrameState f;

@@ -47,6 +47,13 @@ class GlesRenderer : public Renderer {
     bool Init(std::string& error);
     // The drawable's size in pixels and the framebuffer that shows on screen.
     void SetScreen(int width, int height, unsigned framebuffer = 0);
+    // The context was lost, and every GL object with it: forgets them all (deleting does
+    // nothing on a lost context). Render draws nothing until RestoreContext.
+    void LoseContext();
+    // The context is back (current again): builds the programs as Init does. Meshes, textures,
+    // the font atlas and the render targets upload again from what the game holds as frames
+    // draw them. False, with the reason, if GL refuses.
+    bool RestoreContext(std::string& error);
     void Render(Scene& scene) override;
     // The last frame as RGBA rows, the top row first; false before the first frame.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
@@ -54,8 +61,12 @@ class GlesRenderer : public Renderer {
 
   private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<Impl> impl_;  // none while the context is lost
     RenderStats stats_;
+    struct ScreenTarget {
+        int width = 720, height = 1280;
+        unsigned framebuffer = 0;
+    } screen_;  // kept across a lost context
 };
 
 }  // namespace tr

@@ -5,11 +5,14 @@
 // and a batch (one item written once) is all or nothing.
 //
 // Opening never fails the game, and each trouble gets one warning:
-// - an item that is not a JSON object is copied aside ("<item>.corrupt") and the store
-//   starts empty;
-// - a value that is not a 32-bit integer reads as absent;
-// - when the browser refuses to store (storage off, quota full) the values stay in memory
-//   for the session.
+// - an item that is not a JSON object, or holds a value that is not a 32-bit integer, is
+//   copied aside whole ("<item>.corrupt-<UTC time>", the newest kKeptCopies of them kept)
+//   and rewritten at once with what could be read (nothing, or the good values), so the
+//   damage is found, and told (damagedCopy()), once;
+// - when the browser refuses to store (storage off, quota full, or the copy aside refused)
+//   the values stay in memory for the session (access() says Refused), and a damaged item
+//   is left as it is.
+// A copy of the older naming ("<item>.corrupt") is left alone.
 #include <string>
 
 #include "platform/key_value_store.h"
@@ -19,6 +22,7 @@ namespace tr {
 class LocalStorageStore : public KeyValueStore {
   public:
     static constexpr const char* kItem = "tunnel-runner.progress";
+    static constexpr int kKeptCopies = 5;
 
     explicit LocalStorageStore(std::string item);
 
@@ -28,19 +32,20 @@ class LocalStorageStore : public KeyValueStore {
     void BeginBatch() override { ++batch_depth_; }
     void CommitBatch() override;
 
-    // False once the browser has refused a write.
-    bool persistent() const { return persistent_; }
     StoreAccess access() const override {
-        return persistent_ ? StoreAccess::Saving : StoreAccess::MemoryOnly;
+        return refused_ ? StoreAccess::Refused : StoreAccess::Saving;
     }
+    std::string damagedCopy() const override { return damaged_copy_; }
 
   private:
     void Flush();
+    void Refuse(const std::string& why);
 
     std::string item_;
     MemoryStore values_;
     int batch_depth_ = 0;
-    bool persistent_ = true;
+    bool refused_ = false;
+    std::string damaged_copy_;
 };
 
 }  // namespace tr

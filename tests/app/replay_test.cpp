@@ -28,7 +28,7 @@ class ReplayFile : public test::TestDirFixture {
     }
 };
 
-constexpr const char* kHead = "tunnel-runner replay 1\nversion 0.1.0\nlevel 3\ndt 0.02\n";
+constexpr const char* kHead = "tunnel-runner replay 2\nversion 0.1.0\nlevel 3\ndt 0.02\n";
 
 TEST_F(ReplayFile, WrittenFramesReadBackTheSame) {
     const std::string path = (dir / "w.rep").string();
@@ -205,7 +205,7 @@ TEST_F(ReplayFile, StatesCarryAndTouchesDoNot) {
 TEST_F(ReplayFile, MenuStartHasNoLevel) {
     std::string error;
     const auto replay = LoadReplay(
-        Write("tunnel-runner replay 1\nversion 0.1.0\nlevel menu\ndt 0.02\nend 0\n"), error);
+        Write("tunnel-runner replay 2\nversion 0.1.0\nlevel menu\ndt 0.02\nend 0\n"), error);
     ASSERT_TRUE(replay) << error;
     EXPECT_FALSE(replay->level);
     EXPECT_EQ(replay->length, 0);
@@ -219,6 +219,7 @@ TEST_F(ReplayFile, BadFilesNameTheLineAtFault) {
         {"", 0},
         {"tunnel-runner replay 2\n", 1},
         {"hello\n", 1},
+        {"tunnel-runner replay 3\nversion 0.1.0\nlevel 3\ndt 0.02\nend 1\n", 1},
         {std::string(kHead) + "0 keys Left\n", 5},  // cut short: no end line
         {std::string(kHead) + "0 keys Jump\nend 1\n", 5},
         {std::string(kHead) + "5 keys Left\n2 keys -\nend 9\n", 6},
@@ -236,10 +237,10 @@ TEST_F(ReplayFile, BadFilesNameTheLineAtFault) {
         {std::string(kHead) + "0 dt 0.5\nend 1\n", 5},
         {std::string(kHead) + "0 pads -1\nend 1\n", 5},
         {std::string(kHead) + "0 jump\nend 1\n", 5},
-        {"tunnel-runner replay 1\nversion 0.1.0\nlevel 0\ndt 0.02\nend 1\n", 3},
-        {"tunnel-runner replay 1\nversion 0.1.0\nlevel 3\ndt 1e-40\nend 1\n", 4},
-        {"tunnel-runner replay 1\nversion 0.1.0\nlevel 3\ndt inf\nend 1\n", 4},
-        {"tunnel-runner replay 1\n0 keys Left\nend 1\n", 2},
+        {"tunnel-runner replay 2\nversion 0.1.0\nlevel 0\ndt 0.02\nend 1\n", 3},
+        {"tunnel-runner replay 2\nversion 0.1.0\nlevel 3\ndt 1e-40\nend 1\n", 4},
+        {"tunnel-runner replay 2\nversion 0.1.0\nlevel 3\ndt inf\nend 1\n", 4},
+        {"tunnel-runner replay 2\n0 keys Left\nend 1\n", 2},
         {std::string(kHead) + std::string(1000, 'x') + "\nend 1\n", 5},
         // A frame's time is held to the header's range.
         {std::string(kHead) + "0 dt 1e-40\nend 1\n", 5},
@@ -357,6 +358,52 @@ TEST_F(ReplayFile, PilotRunPlaysBackExactly) {
     ASSERT_EQ(played.code, 0) << played.err;
     EXPECT_EQ(ResultLines(played.out), want);
     EXPECT_NE(played.out.find("replay frames="), std::string::npos) << played.out;
+}
+
+// Revision 1 files come from before touch movement counted in the reference screen's pixels:
+// their frames keep the screen's own pixels, screen line or not; revision 2 frames do not.
+TEST_F(ReplayFile, RevisionOneFramesCountTouchesInTheScreensOwnPixels) {
+    for (const int revision : {1, 2}) {
+        std::string error;
+        const std::optional<Replay> replay =
+            LoadReplay(Write("tunnel-runner replay " + std::to_string(revision) +
+                             "\nversion 0.1.0\nlevel 3\ndt 0.02\n1 touch 0 moved 5 6 0 30\n"
+                             "2 screen 1280 720 1\n3 keys Left\nend 4\n"),
+                       error);
+        ASSERT_TRUE(replay) << error;
+        ReplayCursor cursor(*replay);
+        for (int n = 0; n < 4; ++n) {
+            const InputFrame& f = cursor.Next();
+            EXPECT_EQ(f.screen.touchInOwnPixels, revision == 1) << revision << ", frame " << n;
+            EXPECT_EQ(f.screen.width, n < 2 ? 720 : 1280) << revision << ", frame " << n;
+        }
+    }
+}
+
+// Recorded by the build before the reference screen, on a 720 x 1280 screen: a fuzz run of
+// level 1 with 55 swipes that loses at an obstacle. It still plays back exactly, its result
+// line as that build printed it; read under the new rule it goes differently.
+TEST_F(ReplayFile, ARevisionOneRecordingWithSwipesPlaysBackExactly) {
+    const std::string fixture =
+        std::string(TUNNEL_SOURCE_DIR) + "/tests/app/replays/touches-720x1280-revision-1.rep";
+    const test::ProgramResult played =
+        test::RunProgram("--replay " + fixture + " --data-dir " + (dir / "a").string());
+    ASSERT_EQ(played.code, 0) << played.err;
+    const std::vector<std::string> results = ResultLines(played.out);
+    ASSERT_FALSE(results.empty()) << played.out;
+    EXPECT_EQ(results[0],
+              "result level=1 outcome=lost rings=1 distance=2681.0 finish=4000.0 frame=613");
+
+    std::ifstream in(fixture);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string revised = text.str();
+    ASSERT_EQ(revised.rfind("tunnel-runner replay 1\n", 0), 0u);
+    revised[std::string("tunnel-runner replay ").size()] = '2';
+    const test::ProgramResult moved =
+        test::RunProgram("--replay " + Write(revised) + " --data-dir " + (dir / "b").string());
+    EXPECT_EQ(moved.code, 1) << moved.out;
+    EXPECT_NE(moved.err.find("went differently"), std::string::npos) << moved.err;
 }
 
 }  // namespace

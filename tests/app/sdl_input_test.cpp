@@ -122,6 +122,23 @@ TEST_F(SdlInputTest, KeysAndTheFrontEndsOwnRequests) {
     EXPECT_TRUE(Frame({KeyEvent(true, SDLK_F12)}).screenshot);
 }
 
+// A window out of sight asks for the run to pause; losing the focus alone does not.
+TEST_F(SdlInputTest, AMinimisedOrHiddenWindowIsOutOfSight) {
+    const struct {
+        Uint8 event;
+        bool hidden;
+    } cases[] = {{SDL_WINDOWEVENT_MINIMIZED, true},
+                 {SDL_WINDOWEVENT_HIDDEN, true},
+                 {SDL_WINDOWEVENT_FOCUS_LOST, false},
+                 {SDL_WINDOWEVENT_RESTORED, false}};
+    for (const auto& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = c.event;
+        EXPECT_EQ(Frame({e}).hidden, c.hidden) << int(c.event);
+    }
+}
+
 TEST_F(SdlInputTest, ControllerButtonsAndSticksFeedThePad) {
     auto button = [](bool down, Uint8 b) {
         SDL_Event e{};

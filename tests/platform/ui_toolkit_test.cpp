@@ -125,6 +125,43 @@ TEST_F(UiToolkitTest, AHeldButtonLooksPressedAndADisabledOneLooksDisabled) {
     EXPECT_EQ(clicked, std::vector<std::string>{"Play"});
 }
 
+// A game action acts in the frame its touch begins, once, however long the finger stays and
+// wherever it goes; the same press on a menu button acts only at its release.
+TEST_F(UiToolkitTest, AButtonThatActsOnPressActsAsTheTouchBeginsAndOnlyThen) {
+    GameObject& hud = AddScreen("Hud");
+    UiButton& jump = AddButton(hud, "Jump", Vec2(540, 400));
+    jump.actsOnPress = true;
+    AddButton(hud, "Menu", Vec2(540, 1400));
+    const struct {
+        const char* what;
+        Vec2 from, to;
+        std::vector<std::string> at_press, at_release;
+    } cases[] = {
+        {"held on the jump button", {540, 400}, {540, 400}, {"Jump"}, {"Jump"}},
+        {"slid off the jump button", {540, 400}, {900, 400}, {"Jump"}, {"Jump"}},
+        {"held on the menu button", {540, 1400}, {540, 1400}, {}, {"Menu"}},
+    };
+    for (const auto& c : cases) {
+        clicked.clear();
+        Touch t;
+        t.position = c.from;
+        ui.Frame([&](Input& in) { in.AddTouch(t); });
+        EXPECT_EQ(clicked, c.at_press) << c.what << ", in the frame it went down";
+        for (int i = 1; i <= 18; ++i) {  // 300 ms held
+            const Vec2 next = c.from + (c.to - c.from) * (float(i) / 18.0f);
+            t.deltaPosition = next - t.position;
+            t.position = next;
+            t.phase = t.deltaPosition == Vec2(0) ? TouchPhase::Stationary : TouchPhase::Moved;
+            ui.Frame([&](Input& in) { in.AddTouch(t); });
+        }
+        EXPECT_EQ(clicked, c.at_press) << c.what << ", held";
+        t.phase = TouchPhase::Ended;
+        t.deltaPosition = Vec2(0);
+        ui.Frame([&](Input& in) { in.AddTouch(t); });
+        EXPECT_EQ(clicked, c.at_release) << c.what;
+    }
+}
+
 TEST_F(UiToolkitTest, EnterActivatesTheDefaultButtonAndArrowsWalkToTheNearestButton) {
     GameObject& menu = AddScreen("Menu");
     UiButton& top = AddButton(menu, "Top", Vec2(540, 1400));

@@ -18,6 +18,10 @@ Touch Moved(float dx, float dy) {
     return t;
 }
 
+// The touch rule's own figures are in the reference screen's pixels: on a 1080 x 1920 screen
+// they are the screen's.
+void OnReferenceScreen(Engine& engine) { engine.screen() = Screen{1080, 1920, 1}; }
+
 class RunnerMotion : public RunnerFixture {
   protected:
     // Runs until the runner passes 500 and checks the trail comes on in exactly that frame.
@@ -95,6 +99,7 @@ TEST_F(RunnerMotion, BothKeysHeldTurnRightAndTheSpeedDecaysPerFrame) {
 
 TEST_F(RunnerMotion, TouchSteeringSetsTheSpeedAndItDecays) {
     StartLevel(0, false);
+    OnReferenceScreen(*engine);
     Unblock();
     Frames(1, kDt, [&](int) { engine->input().AddTouch(Moved(50, 0)); });
     EXPECT_FLOAT_EQ(player().GetRotation(), kDt * 4.0f);
@@ -128,6 +133,7 @@ class RunnerSwipe : public RunnerFixture, public ::testing::WithParamInterface<S
 TEST_P(RunnerSwipe, UpwardSwipeJumpsAboveTheThreshold) {
     const SwipeCase c = GetParam();
     StartLevel(0, false);
+    OnReferenceScreen(*engine);
     Unblock();
     Frames(1, kDt, [&](int) { engine->input().AddTouch(Moved(c.dx, c.dy)); });
     EXPECT_EQ(player().GetJumpDirection() != 0, c.jumps);
@@ -146,8 +152,40 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, RunnerSwipe,
                              return "Dx" + n(info.param.dx) + "Dy" + n(info.param.dy);
                          });
 
+// One physical swipe on five screens: 20 reference pixels to the right and 45 up in a frame
+// (a jump), or 36 up (none: under the 40 of the rule), given in each screen's own pixels.
+// Worked out by hand: reference = pixels * 1080 / the shorter side; the turn's speed is
+// 20 * 2 / 25 = 1.6 rad/s everywhere.
+TEST_F(RunnerMotion, TheSamePhysicalSwipeSteersAndJumpsAlikeOnEveryScreen) {
+    const struct {
+        int width, height;
+        float dx, jump_dy, short_dy;
+    } cases[] = {
+        {1080, 1920, 20, 45, 36},  // the reference screen
+        {720, 1280, 13.3333333f, 30, 24}, {1440, 2560, 26.6666667f, 60, 48},
+        {1280, 720, 13.3333333f, 30, 24},  // landscape
+        {2340, 1080, 20, 45, 36},
+    };
+    for (const auto& c : cases) {
+        for (const bool jump : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) +
+                         (jump ? ", the flick" : ", the short one"));
+            TearDown();
+            SetUp();
+            engine->screen() = Screen{c.width, c.height, 1};
+            StartLevel(0, false);
+            Unblock();
+            const float dy = jump ? c.jump_dy : c.short_dy;
+            Frames(1, kDt, [&](int) { engine->input().AddTouch(Moved(c.dx, dy)); });
+            EXPECT_NEAR(player().GetRotation(), kDt * 1.6f, 1e-6f);
+            EXPECT_EQ(player().GetJumpDirection() != 0, jump);
+        }
+    }
+}
+
 TEST_F(RunnerMotion, OneSwipeOneJumpAndTheDashNeedsASecondSwipe) {
     StartLevel(0, false);
+    OnReferenceScreen(*engine);
     Unblock();
     Frames(4, kDt, [&](int) { engine->input().AddTouch(Moved(0, 60)); });
     EXPECT_GT(player().GetJumpTime(), 0.0f);

@@ -57,6 +57,38 @@ TEST_F(TimedPanelsTest, TheFirstLevelShowsHintOneForThreeSecondsThenHintTwoForFi
     EXPECT_FALSE(ui().Tut1->activeSelf());
 }
 
+// The first level played again while its hints are up (a restart, a quick loss): the new run
+// shows its own hints from the start, and the old run's timing no longer moves them, so the
+// two cards never stand over each other.
+TEST_F(TimedPanelsTest, TheFirstLevelPlayedAgainStartsItsHintsAfresh) {
+    for (const float first_run : {2.0f, 4.0f}) {  // hint 1 up, then hint 2 up
+        SCOPED_TRACE(first_run);
+        TearDown();
+        SetUp();
+        NoContacts();
+        ui().EnterLevel(0);
+        Seconds(first_run);
+        ui().PausePressed();
+        ui().RestartFromPausePressed();
+        NoContacts();
+        ASSERT_TRUE(ui().Tut1->activeSelf());
+        ASSERT_FALSE(ui().Tut2->activeSelf());
+        for (int i = 1; i <= 9 * 16; ++i) {
+            Seconds(0.0625f);
+            const float t = float(i) / 16;  // seconds since the restart
+            ASSERT_FALSE(ui().Tut1->activeSelf() && ui().Tut2->activeSelf()) << t << " s";
+            if (t < 2.9f) {
+                ASSERT_TRUE(ui().Tut1->activeSelf()) << t << " s";
+            }
+            if (t > 3.1f && t < 7.9f) {
+                ASSERT_TRUE(ui().Tut2->activeSelf()) << t << " s";
+            }
+        }
+        EXPECT_FALSE(ui().Tut1->activeSelf());
+        EXPECT_FALSE(ui().Tut2->activeSelf());
+    }
+}
+
 TEST_F(TimedPanelsTest, OtherLevelsShowNoHints) {
     NoContacts();
     ui().EnterLevel(1);

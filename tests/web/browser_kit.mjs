@@ -1,11 +1,8 @@
 // What every browser test of the web build shares: a static server for the build's folder,
 // the system's Chromium, the page's state, touches, and the pass/fail tally.
 import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import http from 'node:http';
-import path from 'node:path';
 
-const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+import { createBuildServer } from '../../scripts/web_server.mjs';
 
 export const failures = [];
 export function check(ok, what) {
@@ -13,19 +10,17 @@ export function check(ok, what) {
   if (!ok) failures.push(what);
 }
 
-export function serve(dir) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(dir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(dir + path.sep)) return res.writeHead(403).end();
-    fs.readFile(file, (err, data) => {
-      if (err) return res.writeHead(404).end();
-      res.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
-      res.end(data);
-    });
-  });
-  return new Promise((ok) => server.listen(0, '127.0.0.1', () => ok(server)));
+// The build's folder on a port of 127.0.0.1, served as make serve-web serves it; `refuse`
+// (a Map of file names to "drop" or an HTTP status) fails the requests a test picks.
+// `port` 0 takes a free one; a test that stopped its server can start another on the same
+// port, so that the page keeps its origin (its storage, its service worker).
+export function serve(dir, refuse = new Map(), port = 0) {
+  const server = createBuildServer(dir, { refuse });
+  return new Promise((ok) => server.listen(port, '127.0.0.1', () => ok(server)));
 }
+
+export const untilFirstFrame = (page, timeout = 90000) =>
+  page.waitForFunction(() => window.tunnelRunner.firstFrame, null, { timeout });
 
 export function chromiumPath() {
   for (const name of ['chromium', 'chromium-browser']) {

@@ -103,8 +103,11 @@ try {
   check(stillHidden.frames === hiddenAt.frames && stillHidden.distance === hiddenAt.distance &&
         audioHidden[0] !== 'running', `a hidden page pauses the game and the audio (${audioHidden})`);
   await setHidden(page, false);
-  await waitFor(page, 'shown again, the game goes on', (x) => x.frames > stillHidden.frames + 5 &&
-                x.distance > stillHidden.distance);
+  // Shown again, the run waits at the pause panel (play_touch_and_resume.mjs), then goes on.
+  await waitFor(page, 'shown again, the run waits at the pause panel', (x) => x.frames > stillHidden.frames + 5 &&
+                x.screen === 'paused');
+  await tap(page, 0.5, 0.5);
+  await waitFor(page, 'resumed, the game goes on', (x) => x.distance > stillHidden.distance);
   check((await colourCount(page, await picture(page, 'level.png'))) > 40, 'the level picture is not blank');
 
   // The saved setting outlives the page.
@@ -128,8 +131,12 @@ try {
   await page.reload();
   await page.waitForFunction(() => window.tunnelRunner.firstFrame, null, { timeout: 90000 });
   s = await waitFor(page, 'a damaged store still starts', (x) => x.ready && x.screen === 'main_menu');
-  const kept = await page.evaluate(() => [localStorage.getItem('tunnel-runner.progress.corrupt'),
-                                          JSON.parse(localStorage.getItem('tunnel-runner.progress'))]);
+  // The copy's name carries the time: the newest of the copies is this one.
+  const kept = await page.evaluate(() => {
+    const copies = Object.keys(localStorage).filter((k) => k.startsWith('tunnel-runner.progress.corrupt-')).sort();
+    return [copies.length ? localStorage.getItem(copies.at(-1)) : null,
+            JSON.parse(localStorage.getItem('tunnel-runner.progress'))];
+  });
   check(s.soundOn === true && kept[0] === 'not json {' && kept[1].SoundOn === 1,
         `a damaged item is kept aside and the game starts afresh (${JSON.stringify(kept)})`);
 
