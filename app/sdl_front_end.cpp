@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/sdl_driver_preload.h"
+#include "content/screens/widgets.h"
 #include "platform/engine.h"
 #include "platform/gles/driver_allocations.h"
 #include "platform/log.h"
@@ -82,6 +83,9 @@ bool SdlFrontEnd::Open(const Config& config, std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    // Below this on either side a control would come out under a thumb's 44 points.
+    if (!headless_)
+        SDL_SetWindowMinimumSize(window_, screens::kSmallestSide, screens::kSmallestSide);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         error = std::string("cannot create an OpenGL ES 3 context: ") + SDL_GetError();

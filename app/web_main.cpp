@@ -7,7 +7,9 @@
 // pause panel is "paused"), the message panel's text while it is up (null otherwise), whether
 // the game stands still (`paused`: its time scale is 0), whether the WebGL context is lost,
 // and the drawable's size with its touch scale (pixels of the reference screen in one pixel
-// of touch movement).
+// of touch movement); and what a player can hit and read there: every visible control's
+// rectangle and every visible text's height (its font size), in CSS pixels from the canvas's
+// top left.
 //
 // For tests and tools, as --dt does on the command line: tunnel_runner_fixed_frame_time(seconds)
 // plays every frame as that long, whatever the display's pace (0 goes back to it), and
@@ -26,8 +28,11 @@
 #include "core/archon.h"
 #include "core/game_manager.h"
 #include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/ui_event_system.h"
 #include "platform/ui_layer.h"
+#include "platform/ui_widgets.h"
 #include "runner/player_controller.h"
 #include "track/level.h"
 #include "ui/ui_controller.h"
@@ -101,6 +106,36 @@ const char* ScreenName(UIController& ui) {
     return "none";
 }
 
+// The controls shown and where, and the texts shown and how high, in CSS pixels.
+void AddControls(const UIController& ui, const Screen& screen, nlohmann::json& state) {
+    const GameObject& root = ui.gameObject();
+    const UiEventSystem* events = root.GetComponent<UiEventSystem>();
+    const UiCanvas* canvas = root.GetComponent<UiCanvas>();
+    if (!events || !canvas) return;
+    const float css = screen.dpiScale > 0 ? screen.dpiScale : 1.0f;  // pixels per CSS pixel
+    nlohmann::json controls = nlohmann::json::array();
+    for (const UiEventSystem::Item& item : events->shownControls()) {
+        const ScreenRect& r = item.rect;
+        controls.push_back({{"name", item.control->gameObject().name()},
+                            {"x", r.min.x / css},
+                            {"y", (float(screen.height) - r.max.y) / css},
+                            {"width", r.size().x / css},
+                            {"height", r.size().y / css}});
+    }
+    nlohmann::json texts = nlohmann::json::array();
+    const float em = canvas->ScaleFor(screen) / css;
+    const auto visit = [&](const auto& self, const GameObject& obj) -> void {
+        if (!obj.activeSelf()) return;
+        const UiText* t = obj.GetComponent<UiText>();
+        if (t && !t->text.empty() && obj.GetComponent<UiRect>())
+            texts.push_back({{"text", t->text}, {"height", t->fontSize * em}});
+        for (const auto& child : obj.transform().children()) self(self, *child);
+    };
+    visit(visit, root);
+    state["controls"] = std::move(controls);
+    state["texts"] = std::move(texts);
+}
+
 }  // namespace
 }  // namespace tr
 
@@ -130,6 +165,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tunnel_runner_state() {
                              {"height", screen.height},
                              {"touchScale", screen.TouchScale()}};
         if (tr::Audio::Exists()) state["soundOn"] = tr::Audio::Instance().SoundOn();
+        tr::AddControls(ui, screen, state);
         if (tr::PlayerController* player = manager.PlayerController.get()) {
             state["distance"] = player->Distance;
             state["angle"] = player->GetRotation();

@@ -1,6 +1,6 @@
-// The "UI" object: the canvas over the 3D picture (1080 x 1920 reference, kept whole in a
-// landscape window), its event system, the menu controller, and every screen in drawing
-// order (content/screens/).
+// The "UI" object: the canvas over the 3D picture (a 1080 x 1920 reference for a portrait
+// screen, 1920 x 1280 for a landscape one, each kept whole on the screen), its event system, the
+// menu controller, and every screen in drawing order (content/screens/).
 #include "content/builders.h"
 #include "content/screens/icons.h"
 #include "content/screens/screens.h"
@@ -20,6 +20,9 @@ GameObject& BuildUI(Scene& scene) {
     UIController& c = ui.AddComponent<UIController>();
     UiCanvas& canvas = ui.AddComponent<UiCanvas>();
     canvas.scaleMode = UiScaleMode::Fit;
+    // A landscape screen gets a reference of its own: the portrait one kept whole on a short
+    // screen would shrink every control below a thumb (screens/widgets.h, the size floors).
+    canvas.landscapeReferenceSize = Vec2(1920, 1280);
     canvas.sortOrder = 10;
     ui.AddComponent<UiRect>().Stretch();
     ui.AddComponent<UiEventSystem>();

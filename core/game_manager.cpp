@@ -15,6 +15,7 @@
 #include "runner/player_controller.h"
 #include "track/obstacle_generator.h"
 #include "track/tunnel_generator.h"
+#include "ui/strings.h"
 #include "ui/ui_controller.h"
 
 namespace tr {
@@ -34,6 +35,9 @@ void GameManager::Start() {
     if (RunCourse* course = gameObject().GetComponent<RunCourse>()) {
         course->InputBlocked = [this] { return archon().IsInputBlocked(); };
         course->SkinInUse = [this] { return SkinInUse; };
+        course->DistanceMark = [](int k) {
+            return Strings::Get("DISTANCE_MARK", std::to_string(k));
+        };
     }
     PublishCourse();
     StartTime = static_cast<float>(engine().time().time);

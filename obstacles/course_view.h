@@ -4,6 +4,7 @@
 // number. The game manager publishes it on the application object at every level start and
 // menu course; the actors never reach the game flow themselves.
 #include <functional>
+#include <string>
 
 #include "platform/component.h"
 #include "platform/ref.h"
@@ -26,9 +27,12 @@ class RunCourse : public ComponentOf<RunCourse>, public SceneSingleton<RunCourse
     void Publish(TunnelGenerator* track, PlayerController* runner, int round);
     CourseView View() const { return {track_.get(), runner_.get(), round_}; }
 
-    // Bound by the game flow: whether touch input is blocked now, and the skin the player wears.
+    // Bound by the game flow: whether touch input is blocked now, the skin the player wears,
+    // and the words of the label shown at every `thousands` thousand of distance, in the
+    // player's language.
     std::function<bool()> InputBlocked;
     std::function<int()> SkinInUse;
+    std::function<std::string(int thousands)> DistanceMark;
 
   private:
     Ref<TunnelGenerator> track_;

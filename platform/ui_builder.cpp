@@ -1,6 +1,7 @@
 #include "platform/ui_builder.h"
 
 #include "platform/game_object.h"
+#include "platform/ui_landscape.h"
 
 namespace tr::ui {
 namespace {
@@ -107,6 +108,19 @@ UiSlider& Slider(GameObject& parent, const std::string& name, const UiPlacement&
     slider.onValueChanged = std::move(on_change);
     slider.SetValueWithoutNotify(min_value);
     return slider;
+}
+
+void Landscape(GameObject& node, const UiPlacement& at, float text_size) {
+    UiLandscapePlacement& placement = node.AddComponent<UiLandscapePlacement>();
+    if (const UiRect* rect = node.GetComponent<UiRect>())
+        placement.portrait = UiRectPlace::Of(*rect);
+    if (const UiText* text = node.GetComponent<UiText>(); text && text_size > 0) {
+        placement.portraitTextSize = text->fontSize;
+        placement.landscapeTextSize = text_size;
+    }
+    UiRect there;
+    PlaceRect(there, at);
+    placement.landscape = UiRectPlace::Of(there);
 }
 
 UiText* ButtonLabel(UiButton& button) {

@@ -76,6 +76,10 @@ UiButton& Button(GameObject& parent, const std::string& name, const UiPlacement&
 UiSlider& Slider(GameObject& parent, const std::string& name, const UiPlacement& at,
                  float min_value, float max_value, std::function<void(float)> on_change,
                  const UiSliderStyle& style = {});
+// Where `node` (built above) stands on a landscape screen instead (ui_landscape.h), and, for
+// a label, its font size there (0: the same); it keeps what it was built with for a portrait
+// one.
+void Landscape(GameObject& node, const UiPlacement& at, float text_size = 0);
 // The label of a button built above (its child "Text"), or null.
 UiText* ButtonLabel(UiButton& button);
 

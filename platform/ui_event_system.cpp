@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/ui_landscape.h"
 #include "platform/ui_screen.h"
 #include "platform/ui_widgets.h"
 
@@ -17,6 +18,9 @@ void UiEventSystem::Refresh() {
     const Screen& screen = engine().screen();
     const UiCanvas* canvas = gameObject().GetComponent<UiCanvas>();
     scale_ = canvas ? canvas->ScaleFor(screen) : 1.0f;
+    const int shape = canvas && canvas->Landscape(screen) ? 1 : 0;
+    if (shape != placed_shape_) PlaceForShape(gameObject(), shape == 1);
+    placed_shape_ = shape;
     Visit(gameObject(), ScreenRect{Vec2(0), Vec2(float(screen.width), float(screen.height))});
     for (const ScreenSpan& s : screens_)
         if (s.screen->modal) pointer_floor_ = s.begin;

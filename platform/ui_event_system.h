@@ -1,6 +1,7 @@
 #pragma once
 // Pointer, keyboard and gamepad input for the controls of one canvas: put it on the
-// canvas object. Each frame (in its Update) it lays the canvas out as the renderer will,
+// canvas object. Each frame (in its Update) it puts the nodes in their placements for the
+// screen's shape when that turned (ui_landscape.h), lays the canvas out as the renderer will,
 // then:
 //
 //  1. Pointers. A touch (on desktops the left mouse button is the first touch) that begins
@@ -50,11 +51,14 @@ class UiEventSystem : public ComponentOf<UiEventSystem> {
     // Lays the canvas out again now (after a test or a handler changed the screens).
     void Refresh();
 
-  private:
     struct Item {
         UiSelectable* control;  // for this frame only
         ScreenRect rect;
     };
+    // Every visible control and where it lies, in drawing order (for tools that measure them).
+    const std::vector<Item>& shownControls() const { return items_; }
+
+  private:
     struct ScreenSpan {
         UiScreen* screen;   // for this frame only
         size_t begin, end;  // its controls in items_
@@ -79,6 +83,7 @@ class UiEventSystem : public ComponentOf<UiEventSystem> {
     void ApplyLooks();
 
     float scale_ = 1;
+    int placed_shape_ = -1;    // 0 portrait, 1 landscape; -1 before the first layout
     std::vector<Item> items_;  // in drawing order: later ones lie on top
     std::vector<ScreenSpan> screens_;
     size_t pointer_floor_ = 0;  // items before it lie under a modal screen

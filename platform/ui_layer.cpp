@@ -9,9 +9,10 @@
 namespace tr {
 
 float UiCanvas::ScaleFor(const Screen& screen) const {
-    if (referenceSize.x <= 0 || referenceSize.y <= 0) return 1.0f;
-    const float sw = float(screen.width) / referenceSize.x;
-    const float sh = float(screen.height) / referenceSize.y;
+    const Vec2 reference = Landscape(screen) ? landscapeReferenceSize : referenceSize;
+    if (reference.x <= 0 || reference.y <= 0) return 1.0f;
+    const float sw = float(screen.width) / reference.x;
+    const float sh = float(screen.height) / reference.y;
     if (scaleMode == UiScaleMode::Fit) return std::min(sw, sh);
     const float m = Clamp(match, 0.0f, 1.0f);
     return std::exp2(std::log2(sw) * (1 - m) + std::log2(sh) * m);

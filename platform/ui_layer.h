@@ -16,8 +16,11 @@
 // 1 the reference height fill its height, and in between the two scales are blended
 // logarithmically. With Fit the whole reference screen fits inside the real one (the
 // smaller of the two scales): a portrait layout stays whole in a landscape window, centred
-// nodes stay centred and nodes anchored to an edge keep to that edge. Screen points are
-// pixels from the bottom left, y up, as the input reports them.
+// nodes stay centred and nodes anchored to an edge keep to that edge. A canvas with a
+// `landscapeReferenceSize` lays a screen wider than tall out on that reference instead, so a
+// landscape screen is not drawn at a portrait phone's scale; nodes that must stand elsewhere
+// there carry a UiLandscapePlacement (ui_landscape.h). Screen points are pixels from the
+// bottom left, y up, as the input reports them.
 //
 // UiRect is the usual anchor model: anchorMin/anchorMax are fractions of the parent's
 // rectangle. With equal anchors the rectangle is `size` large and its `pivot` (a fraction of
@@ -47,10 +50,16 @@ enum class UiScaleMode { MatchWidthOrHeight, Fit };
 class UiCanvas : public ComponentOf<UiCanvas> {
   public:
     Vec2 referenceSize{1080, 1920};  // canvas units
+    Vec2 landscapeReferenceSize{0, 0};  // for screens wider than tall; zero: `referenceSize`
     UiScaleMode scaleMode = UiScaleMode::MatchWidthOrHeight;
     float match = 0.5f;  // MatchWidthOrHeight: 0 = match width, 1 = match height
     int sortOrder = 0;   // higher draws later (on top)
 
+    // Whether `screen` is laid out on the landscape reference.
+    bool Landscape(const Screen& screen) const {
+        return landscapeReferenceSize.x > 0 && landscapeReferenceSize.y > 0 &&
+               screen.width > screen.height;
+    }
     // Screen pixels per canvas unit.
     float ScaleFor(const Screen& screen) const;
 };

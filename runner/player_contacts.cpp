@@ -111,8 +111,10 @@ void PlayerController::CheckDistance(float prev, float curr) {
     if (k == k_prev || !DistanceTextEffect) return;
     GameObject& label = DistanceTextEffect->gameObject();
     ActivateEffect(Ref<GameObject>(&label));
+    // Without a game flow to say it in a language, the number alone.
+    const RunCourse* course = CourseHolder();
     if (TextLabel* text = label.GetComponentInChildren<TextLabel>(true))
-        text->text = std::to_string(k) + "K distance";
+        text->text = course && course->DistanceMark ? course->DistanceMark(k) : std::to_string(k);
 }
 
 }  // namespace tr

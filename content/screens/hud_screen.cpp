@@ -15,6 +15,11 @@ namespace {
 
 constexpr Vec4 kBar{0.1f, 0.12f, 0.3f, 0.85f};
 constexpr float kHintWidth = 720;  // up to the jump button
+// On a landscape screen the units are larger against the picture: a narrower card, nearer
+// the edge, with smaller words (still 15 points on a phone on its side), keeps clear of the
+// runner's lane.
+constexpr float kLandscapeHintWidth = 670;
+constexpr float kLandscapeHintText = screens::kMinText;
 
 // A hint card in the bottom left corner, level with the jump button, hidden until the hint
 // sequence shows it. The runner stands in the lower middle and climbs towards the middle as it
@@ -27,8 +32,21 @@ GameObject& Hint(GameObject& hud, const char* name, float height) {
         hud, name,
         {.anchor = {0, 0}, .position = {40, 90}, .size = {kHintWidth, height}, .pivot = {0, 0}},
         kHintCard);
+    ui::Landscape(card, {.anchor = {0, 0},
+                         .position = {20, 90},
+                         .size = {kLandscapeHintWidth, height},
+                         .pivot = {0, 0}});
     card.SetActive(false);
     return card;
+}
+
+// A hint's line of words, `y` from the card's middle.
+UiText& HintLine(GameObject& card, const char* name, float y) {
+    UiText& text = screens::Text(card, name, {.position = {0, y}, .size = {kHintWidth - 40, 110}},
+                                 "", screens::kSmallSize);
+    ui::Landscape(text.gameObject(), {.position = {0, y}, .size = {kLandscapeHintWidth - 20, 110}},
+                  kLandscapeHintText);
+    return text;
 }
 
 void BuildPausedPanel(GameObject& hud, UIController& c) {
@@ -107,15 +125,11 @@ void BuildHud(GameObject& ui, UIController& c) {
         [&c] { c.Spin180Pressed(); });
     jump.actsOnPress = true;
 
-    const Vec2 line{kHintWidth - 40, 110};
     GameObject& tut1 = Hint(hud, "Tut1", 150);
-    c.Tut1Text =
-        Ref<UiText>(&screens::Text(tut1, "Tut1Text", {.size = line}, "", screens::kSmallSize));
+    c.Tut1Text = Ref<UiText>(&HintLine(tut1, "Tut1Text", 0));
     GameObject& tut2 = Hint(hud, "Tut2", 250);
-    c.Tut2Text = Ref<UiText>(&screens::Text(tut2, "Tut2Text", {.position = {0, 55}, .size = line},
-                                            "", screens::kSmallSize));
-    c.Tut3Text = Ref<UiText>(&screens::Text(tut2, "Tut3Text", {.position = {0, -55}, .size = line},
-                                            "", screens::kSmallSize));
+    c.Tut2Text = Ref<UiText>(&HintLine(tut2, "Tut2Text", 55));
+    c.Tut3Text = Ref<UiText>(&HintLine(tut2, "Tut3Text", -55));
     c.Tut1 = Ref<GameObject>(&tut1);
     c.Tut2 = Ref<GameObject>(&tut2);
     // The hints name the keys or the pad's buttons once one of them was used; on the "UI"

@@ -47,11 +47,23 @@ GameObject& RecordMark(GameObject& button) {
     return mark;
 }
 
-// One line of the legend: the mark's symbol, then what it means.
-void LegendLine(GameObject& page, const char* name, float y, Icon icon, const char* text_id) {
-    IconImage(page, name, {.position = {-260, y}, .size = {60, 60}}, icon, screens::kGold);
-    screens::Text(page, name, {.position = {130, y}, .size = {680, 60}}, Strings::Get(text_id),
-                  screens::kSmallSize, screens::kWhite, TextAlign::Left);
+// On a landscape screen the grid stands left of the middle, and the page's other parts in a
+// column right of it: the heading, the page buttons in a row, the legend.
+constexpr float kLandscapeGridX = -420;
+constexpr float kLandscapeColumnX = 500;
+
+// One line of the legend: the mark's symbol, then what it means; `landscape_y` in the column.
+void LegendLine(GameObject& page, const char* name, float y, float landscape_y, Icon icon,
+                const char* text_id) {
+    GameObject& symbol =
+        IconImage(page, name, {.position = {-260, y}, .size = {60, 60}}, icon, screens::kGold)
+            .gameObject();
+    ui::Landscape(symbol, {.position = {kLandscapeColumnX - 330, landscape_y}, .size = {60, 60}});
+    GameObject& words =
+        screens::Text(page, name, {.position = {130, y}, .size = {680, 60}}, Strings::Get(text_id),
+                      screens::kSmallSize, screens::kWhite, TextAlign::Left)
+            .gameObject();
+    ui::Landscape(words, {.position = {kLandscapeColumnX + 60, landscape_y}, .size = {680, 60}});
 }
 
 }  // namespace
@@ -60,11 +72,17 @@ void BuildLevelSelect(GameObject& ui, UIController& c) {
     UiScreen& screen = ui::ScreenNode(ui, "LevelSelect");
     GameObject& page = screen.gameObject();
     // No dim over the whole screen: a full-screen blend costs about as much as the grid.
-    IconImage(page, "Heading", {.anchor = {0, 1}, .position = {60, -50}, .size = {140, 140}},
-              Icon::Levels, screens::kGold);
-    c.LevelSelectText = Ref<UiText>(
-        &screens::Text(page, "LevelSelectText",
-                       {.anchor = {0.5f, 0.5f}, .position = {0, 680}, .size = {900, 100}}, ""));
+    GameObject& heading =
+        IconImage(page, "Heading", {.anchor = {0, 1}, .position = {60, -50}, .size = {140, 140}},
+                  Icon::Levels, screens::kGold)
+            .gameObject();
+    ui::Landscape(heading, {.position = {kLandscapeColumnX - 260, 420}, .size = {140, 140}});
+    UiText& heading_text =
+        screens::Text(page, "LevelSelectText",
+                      {.anchor = {0.5f, 0.5f}, .position = {0, 680}, .size = {900, 100}}, "");
+    ui::Landscape(heading_text.gameObject(),
+                  {.position = {kLandscapeColumnX, 300}, .size = {760, 100}});
+    c.LevelSelectText = Ref<UiText>(&heading_text);
 
     constexpr int kColumns = 4;
     std::vector<Ref<UiSelectable>> cells;
@@ -78,6 +96,9 @@ void BuildLevelSelect(GameObject& ui, UIController& c) {
         UiButton& button = screens::TextButton(
             page, "Level" + std::to_string(j), {.position = {x, y}, .size = {215, 195}},
             std::to_string(ShownLevel(j)), [&c, j] { c.StartLevel(j); });
+        ui::Landscape(button.gameObject(),
+                      {.position = {kLandscapeGridX + x, 420 - float(j / kColumns) * 210},
+                       .size = {215, 195}});
         if (UiText* number = ui::ButtonLabel(button))
             number->gameObject().GetComponent<UiRect>()->anchoredPosition.y = -kNumberDown;
         c.LevelPageButtons.emplace_back(&button);
@@ -98,10 +119,15 @@ void BuildLevelSelect(GameObject& ui, UIController& c) {
     UiButton& next =
         screens::IconButton(page, "NextPage", {.position = {330, -600}, .size = {240, 190}},
                             Icon::Next, [&c] { c.NextLevelPagePressed(); });
+    for (UiButton* b : {&previous, &back, &next}) {
+        const float x = b->gameObject().GetComponent<UiRect>()->anchoredPosition.x;
+        ui::Landscape(b->gameObject(),
+                      {.position = {kLandscapeColumnX + x * 260 / 330, 120}, .size = {240, 190}});
+    }
 
-    LegendLine(page, "LegendBest", -745, Icon::Runner, "LEVEL_BEST");
-    LegendLine(page, "LegendBonus", -815, Icon::Star, "LEVEL_BONUS");
-    LegendLine(page, "LegendRecord", -885, Icon::Ring, "RECORD");
+    LegendLine(page, "LegendBest", -745, -80, Icon::Runner, "LEVEL_BEST");
+    LegendLine(page, "LegendBonus", -815, -160, Icon::Star, "LEVEL_BONUS");
+    LegendLine(page, "LegendRecord", -885, -240, Icon::Ring, "RECORD");
 
     screen.SetGrid(kColumns, cells);
     screen.defaultButton = cells.front();

@@ -10,21 +10,33 @@
 namespace tr {
 
 void BuildMessagePanels(GameObject& ui, UIController& c) {
-    GameObject& message =
-        screens::Card(ui, "MessagePanel", {.anchor = {0.5f, 0.62f}, .size = {960, 260}});
-    c.MessageText = Ref<UiText>(&screens::Text(message, "MessageText", {.size = {920, 220}}, ""));
+    // A notice comes up over the main menu: in the narrow band between its instructions line
+    // and the runner's head on a portrait screen (the runner reaches 0.55 of the height on a
+    // square one), right of the runner under the instructions on a landscape one.
+    GameObject& message = screens::Card(
+        ui, "MessagePanel", {.anchor = {0.5f, 0.59f}, .size = {960, 150}, .pivot = {0.5f, 0.5f}});
+    ui::Landscape(message, {.anchor = {1, 0.5f}, .position = {-40, 0}, .size = {960, 150}});
+    c.MessageText = Ref<UiText>(
+        &screens::Text(message, "MessageText", {.size = {920, 140}}, "", screens::kSmallSize));
     message.SetActive(false);
     c.MessagePanel = Ref<GameObject>(&message);
 
-    // Over the main menu's own "Swipe To Move" line, so that it does not show twice.
+    // Over the main menu's own "Swipe To Move" line, so that it does not show twice; the lines
+    // closer together on a landscape screen, under the title.
     GameObject& instructions =
         screens::Card(ui, "InstructionsPanel", {.anchor = {0.5f, 0.66f}, .size = {960, 440}},
                       screens::kSolidCard);
+    ui::Landscape(instructions,
+                  {.anchor = {0.5f, 0.62f}, .size = {960, 360}, .pivot = {0.5f, 0.5f}});
     const char* const lines[] = {"M_INST1", "M_INST2", "M_INST3"};
-    for (int i = 0; i < 3; ++i)
-        screens::Text(instructions, "Line",
-                      {.position = {0, 130 - 130.0f * float(i)}, .size = {920, 120}},
-                      Strings::Get(lines[i]));
+    for (int i = 0; i < 3; ++i) {
+        GameObject& line =
+            screens::Text(instructions, "Line",
+                          {.position = {0, 130 - 130.0f * float(i)}, .size = {920, 120}},
+                          Strings::Get(lines[i]))
+                .gameObject();
+        ui::Landscape(line, {.position = {0, 100 - 100.0f * float(i)}, .size = {920, 100}});
+    }
     instructions.SetActive(false);
     c.InstructionsPanel = Ref<GameObject>(&instructions);
 

@@ -1,7 +1,13 @@
 #pragma once
 // The look every screen shares: colours, type sizes and the few widgets built on the
 // toolkit's builders (a button with a symbol, a card). Sizes are canvas units of the
-// 1080 x 1920 reference screen; buttons are at least kMinButton high, for a thumb.
+// 1080 x 1920 reference screen, or of the 1920 x 1280 one on a landscape screen.
+//
+// The size floors: every control at least 44 points (CSS pixels) across and every text at
+// least 12 points high, on every screen the game supports. A canvas unit is at least
+// 44 / kMinButton points on any screen at least kSmallestSide points both ways, or a phone's
+// shape down to 317 x 563 upright and 563 x 376 on its side (each reference kept whole), so
+// controls are at least kMinButton units both ways and texts at least kMinText units.
 #include <functional>
 #include <string>
 
@@ -25,7 +31,9 @@ inline constexpr float kHeadingSize = 96;
 inline constexpr float kLabelSize = 76;
 inline constexpr float kSmallSize = 60;
 inline constexpr float kBalanceSize = 64;  // ten digits fit the top right corner
-inline constexpr float kMinButton = 120;
+inline constexpr float kMinButton = 150;
+inline constexpr float kMinText = 50;
+inline constexpr int kSmallestSide = 570;  // points: the desktop's smallest window
 
 // A button showing `icon` on a coloured face.
 UiButton& IconButton(GameObject& parent, const std::string& name, const UiPlacement& at, Icon icon,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
+#include "platform/ui_builder.h"
 #include "platform/ui_event_system.h"
 #include "platform/ui_screen.h"
 #include "platform/ui_widgets.h"
@@ -334,6 +335,52 @@ TEST_F(UiToolkitTest, FitKeepsThePortraitLayoutWholeInALandscapeWindow) {
     ui.Tap(Vec2(960 + 100, 540));
     ui.Tap(Vec2(960 + 120, 540));
     EXPECT_EQ(clicked, std::vector<std::string>{"Play"});
+}
+
+// A landscape reference of its own: a short screen is not drawn at a portrait phone's scale,
+// and a node with a landscape placement stands there (a label at its landscape size) while
+// the screen is wider than tall.
+TEST_F(UiToolkitTest, ALandscapeScreenLaysOutOnItsOwnReferenceAndPlacements) {
+    canvas->scaleMode = UiScaleMode::Fit;
+    canvas->landscapeReferenceSize = Vec2(1920, 1280);
+    const struct {
+        Screen screen;
+        bool landscape;
+        float scale;
+    } cases[] = {
+        {{390, 844, 1}, false, 390.0f / 1080},  // upright: the portrait reference's width
+        {{844, 390, 1}, true, 390.0f / 1280},   // on its side: the landscape one's height
+        {{2048, 1280, 2}, true, 1.0f},          // both ways exactly
+        {{600, 600, 1}, false, 600.0f / 1920},  // square: still the portrait reference
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(canvas->Landscape(c.screen), c.landscape) << c.screen.width;
+        EXPECT_FLOAT_EQ(canvas->ScaleFor(c.screen), c.scale) << c.screen.width;
+    }
+
+    GameObject& menu = AddScreen("Menu");
+    UiButton& play = AddButton(menu, "Play", Vec2(540, 300), Vec2(400, 200));
+    ui::Landscape(play.gameObject(),
+                  {.anchor = {1, 0}, .position = {-100, 100}, .size = {300, 300}});
+    UiText& words = ui::Label(menu, "Words", {}, "Play", {.fontSize = 60});
+    ui::Landscape(words.gameObject(), {}, 50);
+    const struct {
+        Screen screen;
+        Vec2 min, max;  // pixels
+        float text;
+    } turns[] = {
+        {{1080, 1920, 1}, {340, 200}, {740, 400}, 60},    // as built
+        {{2048, 1280, 1}, {1648, 100}, {1948, 400}, 50},  // the corner placement, at scale 1
+        {{1080, 1920, 1}, {340, 200}, {740, 400}, 60},    // and back
+    };
+    for (const auto& t : turns) {
+        engine.screen() = t.screen;
+        ui.Frame();
+        const ScreenRect r = UiLayout::Resolve(*play.gameObject().GetComponent<UiRect>(), t.screen);
+        EXPECT_EQ(r.min, t.min) << t.screen.width;
+        EXPECT_EQ(r.max, t.max) << t.screen.width;
+        EXPECT_EQ(words.fontSize, t.text) << t.screen.width;
+    }
 }
 
 TEST(PadInput, TheDpadAndTheStickHoldTheArrowKeys) {

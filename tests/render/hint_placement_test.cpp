@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{1280, 720, Hands::HoldLong, false}, Case{1080, 2340, Hands::HoldLong, false},
         Case{720, 1280, Hands::SwingShort, false}, Case{1280, 720, Hands::SwingShort, false},
         Case{1080, 2340, Hands::SwingShort, false}, Case{720, 1280, Hands::HoldLong, true},
-        Case{1280, 720, Hands::HoldLong, true}, Case{1080, 2340, Hands::HoldLong, true}),
+        Case{1280, 720, Hands::HoldLong, true}, Case{1080, 2340, Hands::HoldLong, true},
+        Case{844, 390, Hands::HoldLong, false}, Case{844, 390, Hands::Pilot, false}),
     CaseName);
 
 }  // namespace

@@ -157,9 +157,10 @@ TEST_F(MenuScreens, EachScreenShowsItsWidgets) {
     }
 }
 
-// What a loss, the shop, the pause panel and the level select tell a player, drawn at the
-// three screen shapes: each telling colour shows inside the rectangle of the widget that
-// carries it. With TUNNEL_SCREENS_DIR set the pictures are written as NAME-WxH.png.
+// What the main menu, the settings, a loss, the shop, the pause panel and the level select
+// tell a player, drawn at four screen shapes (a phone on its side among them): each telling
+// colour shows inside the rectangle of the widget that carries it. With TUNNEL_SCREENS_DIR set the
+// pictures are written as NAME-WxH.png.
 class ToldScreens : public MenuScreens {
   public:
     void SetUp() override {}  // each case opens its own screen shape
@@ -189,7 +190,7 @@ class ToldScreens : public MenuScreens {
 
 const Vec3 kShortRed{1, 0.45f, 0.4f}, kDimmedFace{0.28f, 0.26f, 0.32f};
 
-TEST_F(ToldScreens, LossShopPauseAndLevelMarksShowAtThreeShapes) {
+TEST_F(ToldScreens, MenuSettingsLossShopPauseAndLevelMarksShowAtFourShapes) {
     struct Told {
         GameObject* widget;
         Vec3 colour;
@@ -198,6 +199,17 @@ TEST_F(ToldScreens, LossShopPauseAndLevelMarksShowAtThreeShapes) {
         const char* name;
         std::function<std::vector<Told>(ToldScreens&)> open;
     } cases[] = {
+        // The main menu's way on, and the settings' back button.
+        {"main-menu",
+         [](ToldScreens& t) -> std::vector<Told> {
+             return {{&t.Find(t.ui().MainMenu, "Play"), kGreen}};
+         }},
+        {"settings",
+         [](ToldScreens& t) -> std::vector<Told> {
+             t.ui().SettingsPressed();
+             return {{&t.Find(t.ui().SettingsPanel, "Back"), kGreen},
+                     {&t.Find(t.ui().SettingsPanel, "Sound"), kBlue}};
+         }},
         // Lost at an obstacle with 3 rings: why, in gold, as after a wall.
         {"round-over-hit",
          [](ToldScreens& t) -> std::vector<Told> {
@@ -256,7 +268,7 @@ TEST_F(ToldScreens, LossShopPauseAndLevelMarksShowAtThreeShapes) {
                      {t.ui().LevelBonusMarks.at(15).get(), kGold}};
          }},
     };
-    for (const auto& size : {Vec2(720, 1280), Vec2(1280, 720), Vec2(1080, 2340)}) {
+    for (const auto& size : {Vec2(720, 1280), Vec2(1280, 720), Vec2(1080, 2340), Vec2(844, 390)}) {
         const int w = int(size.x), h = int(size.y);
         for (const auto& c : cases) {
             Close();
@@ -266,8 +278,14 @@ TEST_F(ToldScreens, LossShopPauseAndLevelMarksShowAtThreeShapes) {
             const std::string name =
                 std::string(c.name) + "-" + std::to_string(w) + "x" + std::to_string(h);
             const Picture p = Shot(name);
-            for (const Told& t : told)
-                EXPECT_GT(NearIn(p, *t.widget, t.colour), 40) << name << ": " << t.widget->name();
+            for (const Told& t : told) {
+                // 40 pixels, or a twelfth of a badge drawn smaller than that on a small screen.
+                const ScreenRect r =
+                    UiLayout::Resolve(*t.widget->GetComponent<UiRect>(), engine->screen());
+                const int least = std::min(40, int(r.size().x * r.size().y / 12));
+                EXPECT_GT(NearIn(p, *t.widget, t.colour), least)
+                    << name << ": " << t.widget->name();
+            }
         }
     }
 }

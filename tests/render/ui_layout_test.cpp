@@ -1,12 +1,15 @@
 // Where the screen layer's rectangles land on screens of different sizes, and the game's own
-// screens laid out on three real screen shapes with the longest values they show, in each of
-// the four languages: nothing that draws covers anything else, no text runs out of its box or
-// off the screen, the menu leaves the runner in sight and the win rise leaves the bonus
-// bricks clear. The texts prepared for screens still to come are tried in the boxes they
+// screens laid out on real screen shapes (phones upright and on their side at one and three
+// pixels a point, a browser window, the desktop's smallest window) with the longest values
+// they show, in each of the four languages: nothing that draws covers anything else, no text
+// runs out of its box or off the screen, every control is at least 44 points across and
+// every text 12 points high, the menu leaves the runner in sight and the win rise leaves the
+// bonus bricks clear. The texts prepared for screens still to come are tried in the boxes they
 // are meant for: the key and pad hints on the hint cards, the saving and shop notices in the
 // message panel, the hit loss on the round-over card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -174,8 +177,12 @@ void Collect(const GameObject& obj, const Screen& screen, float scale, std::vect
 
 struct ScreenSize {
     int w, h;
+    float density = 1;  // pixels per point (CSS pixel)
 };
-constexpr ScreenSize kSizes[] = {{720, 1280}, {1080, 2340}, {1280, 720}};
+// Phones upright and on their side, the same phone at three pixels a point, a browser
+// window, and the desktop's smallest window.
+constexpr ScreenSize kSizes[] = {{720, 1280}, {1080, 2340},    {1280, 720}, {390, 844},
+                                 {844, 390},  {2532, 1170, 3}, {1280, 800}, {570, 570}};
 
 class ScreenLayout : public test::GameFixture {
   protected:
@@ -186,8 +193,9 @@ class ScreenLayout : public test::GameFixture {
     std::string language_ = "en";
 
     // The game on a screen of w x h pixels, a second into the menu course.
-    void Size(int w, int h) {
-        engine->screen() = Screen{w, h, 1.0f};
+    void Size(const ScreenSize& s) {
+        const int w = s.w, h = s.h;
+        engine->screen() = Screen{w, h, s.density};
         for (Camera* camera : Cameras()) {
             camera->pixelWidth = w;
             camera->pixelHeight = h;
@@ -206,6 +214,18 @@ class ScreenLayout : public test::GameFixture {
         ui().EnterLevel(level);
         Frames(5);
     }
+    // The controls shown now (buttons and sliders, their own rectangles).
+    std::vector<const GameObject*> Controls() {
+        std::vector<const GameObject*> out;
+        const auto visit = [&](const auto& self, const GameObject& obj) -> void {
+            if (!obj.activeSelf()) return;
+            const UiSelectable* control = obj.GetComponent<UiSelectable>();
+            if (control && control->enabled && obj.GetComponent<UiRect>()) out.push_back(&obj);
+            for (const auto& child : obj.transform().children()) self(self, *child);
+        };
+        visit(visit, ui().gameObject());
+        return out;
+    }
     std::vector<Drawn> Layer() {
         const GameObject& root = ui().gameObject();
         std::vector<Drawn> out;
@@ -216,7 +236,9 @@ class ScreenLayout : public test::GameFixture {
 
     // What shows on the screen now: each text inside its box and on the screen, each image on
     // the screen, and no two things over each other, unless one holds the other (a label on
-    // its button) or a solid panel drawn later hides the first one whole.
+    // its button) or a solid panel drawn later hides the first one whole. Every control shown
+    // is at least 44 points across both ways and every text at least 12 points high (its
+    // font size: from the top of the tallest letter to the lowest).
     void ExpectNothingOverlaps(const std::string& what) {
         const Screen& screen = engine->screen();
         const std::string where = what + " at " + std::to_string(screen.width) + "x" +
@@ -224,6 +246,18 @@ class ScreenLayout : public test::GameFixture {
         const ScreenRect whole{Vec2(0), Vec2(float(screen.width), float(screen.height))};
         std::vector<Drawn> layer = Layer();
         ASSERT_FALSE(layer.empty()) << where;
+        const float points = screen.dpiScale;  // pixels per point
+        const float scale = ui().gameObject().GetComponent<UiCanvas>()->ScaleFor(screen);
+        for (const GameObject* control : Controls()) {
+            const ScreenRect r = UiLayout::Resolve(*control->GetComponent<UiRect>(), screen);
+            EXPECT_GE(std::min(r.size().x, r.size().y), 44 * points - 0.01f)
+                << where << "the control " << control->name() << " is " << Describe(r);
+        }
+        for (const Drawn& d : layer)
+            if (const UiText* t = d.text ? d.obj->GetComponent<UiText>() : nullptr) {
+                EXPECT_GE(t->fontSize * scale, 12 * points - 0.01f)
+                    << where << d.name << " is " << t->fontSize * scale / points << " points high";
+            }
         std::vector<bool> hidden(layer.size(), false);
         for (size_t i = 0; i < layer.size(); ++i)
             for (size_t j = i + 1; j < layer.size(); ++j)
@@ -275,16 +309,14 @@ class ScreenLayout : public test::GameFixture {
     // Each screen with the longest values it shows.
     void ExpectEveryScreenClear() {
         ExpectNothingOverlaps("main menu");
-        // The notices in the message panel, on its own: over the main menu it would stand on
-        // the instructions line, wherever the notice.
-        ui().ShowMainMenu(false);
+        // The notices in the message panel, over the main menu they come up on: clear of its
+        // title, its instructions line and its buttons.
         for (const char* notice :
              {"NOTICE_OTHER_COPY", "NOTICE_NO_SAVING", "NOTICE_SAVE_RESET", "SHOP_TOO_FEW_RINGS"}) {
             ui().ShowMessage(Strings::Get(notice));
-            ExpectNothingOverlaps(std::string("message panel, ") + notice);
+            ExpectNothingOverlaps(std::string("message panel over the main menu, ") + notice);
             ui().MessagePanel->SetActive(false);
         }
-        ui().ShowMainMenu(true);
         ui().ShowInstructions();
         ExpectNothingOverlaps("instructions over the main menu");
         Frames(250);  // the panel goes after 4 s
@@ -362,25 +394,27 @@ class ScreenLayout : public test::GameFixture {
 // The same screens in each language's table.
 class ScreenLayoutIn : public ScreenLayout, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(ScreenLayoutIn, NothingOverlapsOnThreeScreenShapes) {
+TEST_P(ScreenLayoutIn, NothingOverlapsAndNothingIsTooSmallOnEveryShape) {
     language_ = GetParam();
     for (const ScreenSize& s : kSizes) {
         TearDown();  // a fresh game for each shape, its screens built in the language
         SetUp();
         ASSERT_EQ(&Strings::TableFor(engine->settings().systemLanguage),
                   &Strings::TableFor(language_));
-        Size(s.w, s.h);
+        Size(s);
         ExpectEveryScreenClear();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayoutIn, ::testing::Values("en", "fr", "es", "pt"));
 
+// With a notice up, as it comes up at the start of a second game on a saved game.
 TEST_F(ScreenLayout, TheMainMenuLeavesTheRunnerInSight) {
     for (const ScreenSize& s : kSizes) {
         TearDown();
         SetUp();
-        Size(s.w, s.h);
+        Size(s);
+        ui().ShowMessage(Strings::Get("NOTICE_OTHER_COPY"));  // up for 3 s: the looks below
         for (int look = 0; look < 4; ++look, Frames(20)) {
             const std::optional<ScreenRect> body =
                 MeshBox(runner().gameObject(), *Camera::Main(engine->scene()));
@@ -397,7 +431,7 @@ TEST_F(ScreenLayout, TheWinRiseLeavesTheBonusBricksClear) {
     for (const ScreenSize& s : kSizes) {
         TearDown();
         SetUp();
-        Size(s.w, s.h);
+        Size(s);
         manager().SetRings(12345);
         Play(1);                      // the first level's hints would still be up this early
         runner().SetTotalRings(100);  // a high rise

@@ -257,6 +257,10 @@ TEST_F(RunnerContacts, DistanceLabelEvery4000) {
     label.SetActive(false);
     player().CheckDistance(4001, 7999);
     EXPECT_FALSE(label.activeSelf());
+    // In the player's language, as the flow hands it down.
+    engine->settings().systemLanguage = "fr";
+    player().CheckDistance(7990, 8000);
+    EXPECT_EQ(text.text, "2\u00a0km\u00a0!");
 }
 
 TEST(LostRing, DrawsXThenZAndFliesForTwoSeconds) {
