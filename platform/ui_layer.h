@@ -49,7 +49,7 @@ enum class UiScaleMode { MatchWidthOrHeight, Fit };
 
 class UiCanvas : public ComponentOf<UiCanvas> {
   public:
-    Vec2 referenceSize{1080, 1920};  // canvas units
+    Vec2 referenceSize{1080, 1920};     // canvas units
     Vec2 landscapeReferenceSize{0, 0};  // for screens wider than tall; zero: `referenceSize`
     UiScaleMode scaleMode = UiScaleMode::MatchWidthOrHeight;
     float match = 0.5f;  // MatchWidthOrHeight: 0 = match width, 1 = match height

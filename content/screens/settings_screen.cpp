@@ -33,8 +33,8 @@ UiButton& Switch(GameObject& card, const char* name, const UiPlacement& place, f
 
 // One of the row of switches under the heading, at `x` on a portrait card and at
 // `landscape_x` in the landscape card's row of four.
-UiButton& Switch(GameObject& card, const char* name, float x, float landscape_x, Icon on,
-                 Icon off, Ref<GameObject>& on_icon, Ref<GameObject>& off_icon,
+UiButton& Switch(GameObject& card, const char* name, float x, float landscape_x, Icon on, Icon off,
+                 Ref<GameObject>& on_icon, Ref<GameObject>& off_icon,
                  std::function<void()> toggle) {
     UiButton& button = Switch(card, name, {.position = {x, 130}, .size = {260, 220}}, 180, on, off,
                               on_icon, off_icon, std::move(toggle));
@@ -95,10 +95,10 @@ void BuildSettings(GameObject& ui, UIController& c) {
     c.QualitySlider = Ref<UiSlider>(&quality);
 
     // Our own: the ghosts of kept runs, beside the back button (last in the landscape row).
-    UiButton& ghosts = Switch(
-        card, "Ghosts", {.anchor = {0.5f, 0}, .position = {300, 40}, .size = {220, 170}}, 140,
-        Icon::GhostsOn, Icon::GhostsOff, c.GhostsOnIcon, c.GhostsOffIcon,
-        [&c] { c.ToggleGhostsPressed(); });
+    UiButton& ghosts =
+        Switch(card, "Ghosts", {.anchor = {0.5f, 0}, .position = {300, 40}, .size = {220, 170}},
+               140, Icon::GhostsOn, Icon::GhostsOff, c.GhostsOnIcon, c.GhostsOffIcon,
+               [&c] { c.ToggleGhostsPressed(); });
     ui::Landscape(ghosts.gameObject(), {.position = {435, kLandscapeSwitchY}, .size = {260, 220}});
 
     UiButton& back = screens::IconButton(
