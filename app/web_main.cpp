@@ -61,8 +61,8 @@ GameApp* g_app = nullptr;
 WebFrontEnd* g_front_end = nullptr;
 double g_last_ms = 0;
 long g_frames = 0;
-double g_work_ms = 0;  // the game's own time in a frame, smoothed over about 30 frames
-float g_fixed_dt = 0;  // seconds; 0: the time between the browser's frames
+double g_work_ms = 0;       // the game's own time in a frame, smoothed over about 30 frames
+float g_fixed_dt = 0;       // seconds; 0: the time between the browser's frames
 long g_frames_to_run = -1;  // before the game holds; -1: it runs freely
 
 void RunFrame() {
