@@ -89,6 +89,14 @@ inline double ProcessCpuMs() {
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
 }
 
+// CPU time of the calling thread alone: the game's own work and the renderer's and driver's
+// on the game's thread, without the rasteriser's threads.
+inline double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+}
+
 inline double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -107,15 +115,17 @@ enum class Moment { MidRun, RoundOver, Menu };
 // last, appended to the wall-clock and process-CPU lists in milliseconds. Frame after frame
 // that is what a window's frame costs: the rasteriser draws one frame while the game steps
 // the next.
-inline void TimeOneFrame(RenderWorld& world, std::vector<double>& ms, std::vector<double>& cpu) {
+inline void TimeOneFrame(RenderWorld& world, std::vector<double>& ms, std::vector<double>& cpu,
+                         std::vector<double>* game_thread_cpu = nullptr) {
     world.Input();
     const auto t0 = std::chrono::steady_clock::now();
-    const double c0 = ProcessCpuMs();
+    const double c0 = ProcessCpuMs(), g0 = ThreadCpuMs();
     world.Tick();
     world.Present();
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     cpu.push_back(ProcessCpuMs() - c0);
+    if (game_thread_cpu) game_thread_cpu->push_back(ThreadCpuMs() - g0);
 }
 
 // Times frames of `world` as it stands.
@@ -163,21 +173,26 @@ inline void BM_FramePlayed(benchmark::State& state) {
 }
 
 // Every quality level against High in one played run: each round plays each level in turn,
-// so the machine's load falls alike on all four. A level's first frame after the switch is
-// not timed: it waits for the previous level's frame still in flight. Medians of each level's
-// process CPU and wall time a frame and of their ratios to the High frame of the same round.
+// so the machine's load falls alike on all four. A level's first frames after the switch are
+// not timed: a frame's window holds the rest of the frame before it, which starts early when
+// that one follows a cheaper level's frame. With only the first left out, High's timed frame
+// came to 21 ms of CPU and 8 ms of wall at two threads against 26-28 ms and 12-14 ms with two,
+// four or twelve left out (High played on its own: 23-25 ms and 11-12 ms). Medians of each
+// level's process CPU, wall time and game-thread CPU a frame, and of their ratios to the High
+// frame of the same round.
 inline void BM_QualityLadder(benchmark::State& state) {
     RenderWorld world;
     if (!Ready(state, world)) return;
     world.GoPlaying();
-    constexpr int kLevels = 4, kHigh = 2;
+    constexpr int kLevels = 4, kHigh = 2, kSettleFrames = 4;
     constexpr const char* kNames[kLevels] = {"low", "medium", "high", "ultra"};
     std::vector<double> ms[kLevels], cpu[kLevels], cpu_ratio[kLevels], wall_ratio[kLevels];
+    std::vector<double> game_thread_cpu[kLevels];
     for (auto _ : state) {
         for (int level = 0; level < kLevels; ++level) {
             world.engine->settings().qualityLevel = level;
-            world.Frame();
-            TimeOneFrame(world, ms[level], cpu[level]);
+            for (int i = 0; i < kSettleFrames; ++i) world.Frame();
+            TimeOneFrame(world, ms[level], cpu[level], &game_thread_cpu[level]);
         }
         for (int level = 0; level < kLevels; ++level) {
             cpu_ratio[level].push_back(cpu[level].back() / cpu[kHigh].back());
@@ -188,6 +203,7 @@ inline void BM_QualityLadder(benchmark::State& state) {
         const std::string name = kNames[level];
         state.counters[name + "_cpu_ms"] = Median(cpu[level]);
         state.counters[name + "_ms"] = Median(ms[level]);
+        state.counters[name + "_game_thread_ms"] = Median(game_thread_cpu[level]);
         if (level == kHigh) continue;
         state.counters[name + "_to_high"] = Median(cpu_ratio[level]);
         state.counters[name + "_to_high_wall"] = Median(wall_ratio[level]);
@@ -230,17 +246,18 @@ inline void RegisterFrameBenchmarks() {
         ->Arg(2)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(540);
+    // 72 rounds of four levels of five frames: 24 seconds of play.
     benchmark::RegisterBenchmark("tr::bench::BM_QualityLadder", BM_QualityLadder)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(180);
+        ->Iterations(72);
     benchmark::RegisterBenchmark("tr::bench::BM_FrameRoundOver", BM_FrameRoundOver)
         ->Arg(2)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(120);
+        ->Iterations(72);
     benchmark::RegisterBenchmark("tr::bench::BM_FrameMenu", BM_FrameMenu)
         ->Arg(2)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(120);
+        ->Iterations(72);
 }
 
 }  // namespace tr::bench
