@@ -6,6 +6,11 @@
 
 namespace tr::gl {
 
+// A new `w` x `h` texture with no pixels yet, clamped at its edges and sampled with `filter`
+// both ways: what a framebuffer draws into. It is left bound, for settings of the caller's own.
+GLuint NewTargetTexture(GLint internal_format, int w, int h, GLenum format, GLenum type,
+                        GLint filter);
+
 class ShadowMap {
   public:
     ~ShadowMap();
